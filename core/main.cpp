@@ -1,0 +1,2 @@
+// kestrav: KESTRAVONDEL! in a window.
+int main() { return 0; }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kv {
+
+// The cheat key at the title, and in play the key for the deathray.
+inline constexpr char kCheatKey = KESTRAV_CHEAT_KEY;
+
+}  // namespace kv

@@ -1,0 +1,7 @@
+#include "enemy/falling_heart.h"
+
+namespace kv {
+
+void heart_step(Game&) {}
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace kv {
+
+class Clock;
+class KeyBuffer;
+class Screen;
+class ToneSink;
+
+// The machine under the game: the real SDL window and audio device, or the headless
+// test machine. The game never talks to it directly; the platform services do.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual Clock& clock() = 0;
+  virtual ToneSink& tones() = 0;
+  // Time of day when the run started, in seconds since midnight.
+  virtual double start_time_of_day() const = 0;
+  // Moves waiting input into the key buffer. Throws ProgramEnd when the player
+  // closed the window (or the headless run reached its end time).
+  virtual void pump(KeyBuffer& keys) = 0;
+  // A presentation point: the picture as it stands may be shown now.
+  virtual void present(const Screen& screen) = 0;
+};
+
+}  // namespace kv

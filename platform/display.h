@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kv {
+
+// What a display or text operation tells its caller: done, or refused because an
+// argument lies outside its range (nothing was changed then).
+enum class Status { ok, refused };
+
+enum class ScreenMode {
+  text,    // the 80x25 text screen the program starts on: 640x400 pixels, 8x16 cells
+  mode12,  // 640x480, 16 attributes: the play screen
+  mode13,  // 320x200, 256 attributes: the title screen
+};
+
+// A palette entry: three components of 0..63.
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+
+// A captured rectangle of pixels, drawn back by overwriting.
+struct Sprite {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height attributes, row by row
+};
+
+// Text state kept beside the pixels: set_screen_mode and clear_screen reset it.
+struct TextCursor {
+  int row = 1;
+  int column = 1;
+  int attribute = 15;
+};
+
+// The one screen: an indexed framebuffer with its palette. Every drawing operation
+// follows the adapter's exact pixel rules; arguments are game numbers (floats)
+// rounded halves-to-even. Operations report a refusal instead of drawing.
+class Screen {
+ public:
+  static constexpr int kSolid = -1;
+
+  Screen();  // the text screen, all black, cursor home
+
+  ScreenMode mode() const { return mode_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int highest_attribute() const;
+  const std::uint8_t* pixels() const { return pixels_.data(); }
+  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  const std::array<Rgb, 256>& palette() const { return palette_; }
+  // Changes whenever a pixel or palette entry may have changed: lets a backend skip
+  // presenting an unchanged picture.
+  std::uint64_t generation() const { return generation_; }
+
+  TextCursor& cursor() { return cursor_; }
+  const TextCursor& cursor() const { return cursor_; }
+
+  Status set_screen_mode(int mode);  // 12 or 13
+  void clear_screen();
+  Status set_palette(float attribute, float colour);  // colour = r + 256 g + 65536 b
+  Status draw_line(float x1, float y1, float x2, float y2, float colour, int style = kSolid);
+  Status draw_box(float x1, float y1, float x2, float y2, float colour, int style = kSolid);
+  Status fill_box(float x1, float y1, float x2, float y2, float colour);
+  Status plot_point(float x, float y, float colour);
+  int read_point(float x, float y) const;  // -1 outside the screen
+  Status draw_circle(float xc, float yc, float radius, float colour, float ratio = 1.0f);
+  Status capture_sprite(float x1, float y1, float x2, float y2, Sprite& out) const;
+  Status put_sprite(float x, float y, const Sprite& sprite);
+
+  // Scrolls the pixels up by `rows` pixel rows, filling the bottom with attribute 0
+  // (the start text screen scrolls like a console).
+  void scroll_up(int rows);
+  // Writes one pixel without any rule: for the text painter.
+  void set_pixel(int x, int y, std::uint8_t attribute);
+
+ private:
+  void touch() { ++generation_; }
+
+  ScreenMode mode_ = ScreenMode::text;
+  int width_ = 640;
+  int height_ = 400;
+  std::vector<std::uint8_t> pixels_;
+  std::array<Rgb, 256> palette_{};
+  TextCursor cursor_;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace kv
