@@ -1,23 +1,65 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/tone.h"
 
 namespace kv {
 
-// The test machine: a virtual clock, no window, no sound device.
-class HeadlessBackend : public Backend, private ToneSink {
+// A key the script types: at `time_s` of the run, the key value as poll_key returns it.
+struct ScriptedKey {
+  double time_s = 0.0;
+  std::string key;
+};
+
+// A picture to write: the screen at the first presentation point at or after `time_s`.
+struct Snapshot {
+  double time_s = 0.0;
+  std::string png_path;
+};
+
+struct HeadlessOptions {
+  double start_time_of_day = 12 * 3600.0;  // seconds since midnight; seeds the random numbers
+  std::vector<ScriptedKey> keys;
+  std::vector<Snapshot> snapshots;
+  std::optional<double> until_s;  // the run ends (ProgramEnd) at the first presentation point at or after it
+  bool real_time = false;         // pace on the real clock instead of the virtual one
+  std::string save_dir;
+};
+
+// The test machine: a virtual clock (or the real one), scripted keys, PNG snapshots,
+// and a log of every tone instead of a sound device.
+class HeadlessBackend final : public Backend, private ToneSink {
  public:
-  Clock& clock() override { return clock_; }
+  explicit HeadlessBackend(HeadlessOptions options = {});
+
+  Clock& clock() override;
   ToneSink& tones() override { return *this; }
-  double start_time_of_day() const override { return 12 * 3600.0; }
-  void pump(KeyBuffer&) override {}
-  void present(const Screen&) override {}
+  double start_time_of_day() const override { return options_.start_time_of_day; }
+  void pump(KeyBuffer& keys) override;
+  void present(const Screen& screen) override;
+
+  // Every tone and note handed to the voice, in order.
+  const std::vector<ToneEvent>& sound_log() const { return sound_log_; }
+  // True once the run was ended by `until_s` rather than by the game.
+  bool reached_until() const { return reached_until_; }
+  // Adds a key to the script while a test runs.
+  void type_at(double time_s, std::string key);
 
  private:
-  void play(const ToneEvent&) override {}
-  VirtualClock clock_;
+  void play(const ToneEvent& tone) override { sound_log_.push_back(tone); }
+
+  HeadlessOptions options_;
+  VirtualClock virtual_clock_;
+  RealClock real_clock_;
+  std::size_t next_key_ = 0;
+  std::size_t next_snapshot_ = 0;
+  std::vector<ToneEvent> sound_log_;
+  bool reached_until_ = false;
 };
 
 }  // namespace kv
