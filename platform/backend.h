@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/save_location.h"
+
 namespace kv {
 
 class Clock;
@@ -22,6 +26,8 @@ class Backend {
   virtual void pump(KeyBuffer& keys) = 0;
   // A presentation point: the picture as it stands may be shown now.
   virtual void present(const Screen& screen) = 0;
+  // Where save files go: the game's "C:\" drive.
+  virtual std::filesystem::path save_dir() const { return default_save_dir(); }
 };
 
 }  // namespace kv

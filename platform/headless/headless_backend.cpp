@@ -1,15 +1,28 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/headless/png_writer.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "platform/save_location.h"
 
 namespace kv {
 
+namespace {
+
+template <class T>
+void sort_by_time(std::vector<T>& items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const T& a, const T& b) { return a.time_s < b.time_s; });
+}
+
+}  // namespace
+
 HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(std::move(options)) {
-  std::stable_sort(options_.keys.begin(), options_.keys.end(),
-                   [](const ScriptedKey& a, const ScriptedKey& b) { return a.time_s < b.time_s; });
+  sort_by_time(options_.keys);
+  sort_by_time(options_.snapshots);
 }
 
 Clock& HeadlessBackend::clock() {
@@ -23,10 +36,30 @@ void HeadlessBackend::pump(KeyBuffer& keys) {
     keys.push(options_.keys[next_key_++].key);
 }
 
-void HeadlessBackend::present(const Screen&) {
-  if (options_.until_s && clock().now() >= *options_.until_s) {
+void HeadlessBackend::present(const Screen& screen) {
+  const double now = clock().now();
+  write_snapshots_due(screen, now);
+  if (options_.until_s && now >= *options_.until_s) {
     reached_until_ = true;
     throw ProgramEnd{};
+  }
+}
+
+std::filesystem::path HeadlessBackend::save_dir() const {
+  if (options_.save_dir.empty()) return default_save_dir();
+  return options_.save_dir;
+}
+
+void HeadlessBackend::finish(const Screen& screen) {
+  write_snapshots_due(screen, std::numeric_limits<double>::infinity());
+}
+
+void HeadlessBackend::write_snapshots_due(const Screen& screen, double now) {
+  while (next_snapshot_ < options_.snapshots.size() &&
+         options_.snapshots[next_snapshot_].time_s <= now) {
+    const std::string error =
+        write_screen_png(screen, options_.snapshots[next_snapshot_++].png_path);
+    if (!error.empty()) snapshot_errors_.push_back(error);
   }
 }
 

@@ -16,12 +16,14 @@ struct Scenario {
       : backend(std::move(options)), platform(backend), game(platform) {}
 
   // Runs the program from its start until it ends. True when the game ended itself
-  // (quit, death, victory), false when the script's end time stopped it.
+  // (quit, death, victory), false when the script's end time stopped it. Snapshots
+  // still pending are written with the final screen.
   bool run() {
     try {
       run_program(game);
     } catch (const ProgramEnd&) {
     }
+    backend.finish(platform.screen);
     return !backend.reached_until();
   }
 

@@ -1,0 +1,127 @@
+#include "platform/headless/headless_args.h"
+
+#include "platform/headless/key_script.h"
+
+namespace kv {
+
+const char* const kHeadlessUsage =
+    "usage: kestrav-headless [options]\n"
+    "Runs KESTRAVONDEL! on the headless test machine (virtual clock, scripted keys).\n"
+    "  --clock HH:MM:SS.hh   time of day at start; seeds the random numbers (12:00:00.00)\n"
+    "  --keys FILE           key script: lines \"TIME KEY\", KEY a character, a name\n"
+    "                        (left right up down space enter backspace escape kp8 kp2)\n"
+    "                        or \"text\"; blank lines and lines starting with # ignored\n"
+    "  --snap TIME:FILE.png  screen as shown at the first presentation point at or after\n"
+    "                        TIME (repeatable)\n"
+    "  --until TIME          end the run at the first presentation point at or after TIME\n"
+    "  --state FILE          write the game state as JSON when the run ends\n"
+    "  --sound-log FILE      write every tone as \"start_s frequency_hz length_s\"\n"
+    "  --save-dir DIR        the game's C:\\ drive (default: the game's own save folder)\n"
+    "  --real-time           run on the real clock instead of the virtual one\n"
+    "TIME is seconds of the run. Exit status: 0 when the game ends or TIME of --until is\n"
+    "reached, 1 when an output file cannot be written, 2 for a bad command line.\n";
+
+namespace {
+
+std::optional<int> parse_digits(std::string_view text, std::size_t min_len, std::size_t max_len) {
+  if (text.size() < min_len || text.size() > max_len) return std::nullopt;
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+double seconds_arg(std::string_view option, std::string_view value) {
+  if (auto v = parse_seconds(value)) return *v;
+  throw ArgsError(std::string(option) + ": bad time \"" + std::string(value) +
+                  "\" (seconds of the run, 0 or more)");
+}
+
+Snapshot snapshot_arg(std::string_view value) {
+  const auto colon = value.find(':');
+  if (colon == std::string_view::npos || colon + 1 == value.size())
+    throw ArgsError("--snap: expected TIME:FILE.png, got \"" + std::string(value) + "\"");
+  return Snapshot{seconds_arg("--snap", value.substr(0, colon)),
+                  std::string(value.substr(colon + 1))};
+}
+
+void set_once(std::string& field, std::string_view option, std::string_view value) {
+  if (!field.empty()) throw ArgsError(std::string(option) + " given twice");
+  if (value.empty()) throw ArgsError(std::string(option) + ": empty file name");
+  field = value;
+}
+
+}  // namespace
+
+std::optional<double> parse_time_of_day(std::string_view text) {
+  if (text.size() < 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+  const auto h = parse_digits(text.substr(0, 2), 2, 2);
+  const auto m = parse_digits(text.substr(3, 2), 2, 2);
+  const auto s = parse_digits(text.substr(6, 2), 2, 2);
+  if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
+  double hundredths = 0.0;
+  if (text.size() > 8) {
+    if (text[8] != '.') return std::nullopt;
+    const auto hh = parse_digits(text.substr(9), 1, 2);
+    if (!hh) return std::nullopt;
+    hundredths = text.size() == 10 ? *hh * 10.0 : *hh;
+  }
+  return *h * 3600.0 + *m * 60.0 + *s + hundredths / 100.0;
+}
+
+HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args) {
+  HeadlessArgs out;
+  bool clock_given = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view option = args[i];
+    std::optional<std::string_view> inline_value;
+    if (const auto eq = option.find('=');
+        option.starts_with("--") && eq != std::string_view::npos) {
+      inline_value = option.substr(eq + 1);
+      option = option.substr(0, eq);
+    }
+    const auto value = [&]() -> std::string_view {
+      if (inline_value) return *inline_value;
+      if (i + 1 >= args.size()) throw ArgsError(std::string(option) + " needs a value");
+      return args[++i];
+    };
+    const auto no_value = [&] {
+      if (inline_value) throw ArgsError(std::string(option) + " takes no value");
+    };
+
+    if (option == "--clock") {
+      if (clock_given) throw ArgsError("--clock given twice");
+      const std::string_view v = value();
+      const auto t = parse_time_of_day(v);
+      if (!t) throw ArgsError("--clock: expected HH:MM:SS.hh, got \"" + std::string(v) + "\"");
+      out.options.start_time_of_day = *t;
+      clock_given = true;
+    } else if (option == "--keys") {
+      set_once(out.keys_path, option, value());
+    } else if (option == "--snap") {
+      out.options.snapshots.push_back(snapshot_arg(value()));
+    } else if (option == "--until") {
+      if (out.options.until_s) throw ArgsError("--until given twice");
+      out.options.until_s = seconds_arg(option, value());
+    } else if (option == "--state") {
+      set_once(out.state_path, option, value());
+    } else if (option == "--sound-log") {
+      set_once(out.sound_log_path, option, value());
+    } else if (option == "--save-dir") {
+      set_once(out.options.save_dir, option, value());
+    } else if (option == "--real-time") {
+      no_value();
+      out.options.real_time = true;
+    } else if (option == "--help" || option == "-h") {
+      no_value();
+      out.help = true;
+    } else {
+      throw ArgsError("unknown argument \"" + std::string(args[i]) + "\"");
+    }
+  }
+  return out;
+}
+
+}  // namespace kv

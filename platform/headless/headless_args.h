@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+
+namespace kv {
+
+// What kestrav-headless was asked to do.
+struct HeadlessArgs {
+  HeadlessOptions options;     // clock, snapshots, until, real time, save dir
+  std::string keys_path;       // the key script to read, if any
+  std::string state_path;      // where the state dump goes when the run ends, if anywhere
+  std::string sound_log_path;  // where the sound log goes when the run ends, if anywhere
+  bool help = false;           // --help: print the usage and do nothing else
+};
+
+// A command line the runner cannot use; the message says why.
+struct ArgsError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the command line (without the program name). Options take their value as the
+// next argument or after "=". Throws ArgsError.
+HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args);
+
+// "HH:MM:SS.hh" (the hundredths may be left out) as seconds since midnight.
+std::optional<double> parse_time_of_day(std::string_view text);
+
+// The usage text printed for --help and after a bad command line.
+extern const char* const kHeadlessUsage;
+
+}  // namespace kv

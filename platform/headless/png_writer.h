@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display.h"
+
+namespace kv {
+
+// Writes the screen as the player sees it to an RGB PNG file in the screen's own
+// pixels (640x480, 320x200 or 640x400). Returns an empty string on success, or
+// what went wrong.
+std::string write_screen_png(const Screen& screen, const std::string& path);
+
+}  // namespace kv
