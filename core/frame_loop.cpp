@@ -1,8 +1,118 @@
 #include "core/frame_loop.h"
 
-namespace kv {
+#include <string>
 
-void frame_step(Game& g) { ++g.frames; g.p.timing.busy_pause(5000); }
+#include "core/recovery.h"
+#include "enemy/enemy_fire.h"
+#include "enemy/enemy_ship.h"
+#include "enemy/falling_heart.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "weapons/fire_shot.h"
+#include "weapons/shot_flight.h"
+#include "weapons/starfield.h"
+#include "weapons/weapon_label.h"
+
+namespace kv {
+namespace {
+
+const std::string kLeft = extended_key('K');
+const std::string kRight = extended_key('M');
+const std::string kUp = extended_key('H');
+const std::string kDown = extended_key('P');
+
+// The numeric value of a key: a digit's value, 0 for any other key.
+int key_value(const std::string& key) {
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
+  return 0;
+}
+
+// Up and down change the forward speed one step, skipping 0; "\" brings it back to 1.
+void speed_keys(GameState& s) {
+  s.prev_scroll_speed = s.scroll_speed;
+  if (s.last_key == kUp) s.scroll_speed += 1;
+  if (s.last_key == kDown) s.scroll_speed -= 1;
+  if (s.last_key == "\\") s.scroll_speed = 1;
+  if (s.prev_scroll_speed == 1 && s.scroll_speed == 0) s.scroll_speed = -1;
+  if (s.prev_scroll_speed == -1 && s.scroll_speed == 0) s.scroll_speed = 1;
+  if (s.scroll_speed < -10) s.scroll_speed = -10;
+  if (s.scroll_speed > 10) s.scroll_speed = 10;
+}
+
+// The digit keys 1 to 7 pick the weapon, but never while a shot is on the screen.
+void weapon_keys(Game& g) {
+  GameState& s = g.s;
+  const int v = key_value(s.last_key);
+  if (v <= 0 || v >= 8) return;
+  if (s.shots_in_flight == 0) {
+    s.weapon_type = static_cast<float>(v - 1);
+    return;
+  }
+  clamp_and_retry(g, [&] { return g.p.text.locate_text(1, 1); });
+  g.p.text.print_line("You can't change your weapon type when there is a bullet on the screen!");
+}
+
+// The frame's one key, through each test in turn.
+void act_on_key(Game& g) {
+  GameState& s = g.s;
+  if (s.laser_state == -1) {  // the ship holds still under a deathray beam
+    if (s.last_key == kLeft) s.ship_x -= 10;
+    if (s.last_key == kRight) s.ship_x += 10;
+  }
+  speed_keys(s);
+  // Space fires an ordinary shot; the two cheat weapons' own fire paths join here
+  // with the deathray beam and the enemy transmission.
+  if (s.last_key == " " && s.always_hit_laser != -1 && s.deathray != -1) fire_shot(g);
+  // Saving ("s") and loading ("l") join here.
+  weapon_keys(g);
+  // The cheat keys join here, when cheat_mode is -1.
+}
+
+void clamp_ship(GameState& s) {
+  if (s.ship_x < 15) s.ship_x = 15;
+  if (s.ship_x > 624) s.ship_x = 622;
+  if (s.ship_y < 25) s.ship_y = 25;
+  if (s.ship_y > 460) s.ship_y = 460;
+}
+
+// The ship is put first and its old rectangle cleared after, as the game always did.
+void draw_ship(Game& g) {
+  GameState& s = g.s;
+  Screen& screen = g.p.screen;
+  clamp_and_retry(g,
+                  [&] { return screen.put_sprite(s.ship_x - 15, s.ship_y - 20, s.ship_sprite); });
+  if (s.ship_x != s.prev_ship_x || s.ship_y != s.prev_ship_y) {
+    clamp_and_retry(g, [&] {
+      return screen.fill_box(s.prev_ship_x - 15, s.prev_ship_y, s.prev_ship_x + 15,
+                             s.prev_ship_y - 20, 0);
+    });
+  }
+}
+
+}  // namespace
+
+void frame_step(Game& g) {
+  GameState& s = g.s;
+  g.p.timing.busy_pause(5000);
+  g.p.timing.wait_pit_cycles(1);
+  move_stars(g);
+  heart_step(g);
+  // The deathray beam's step and the clearing of the always-hit beam join here.
+  s.prev_weapon_type = s.weapon_type;
+  s.prev_ship_x = s.ship_x;
+  s.prev_ship_y = s.ship_y;
+  s.last_key = g.p.keyboard.poll_key();
+  if (s.last_key == "q" || s.last_key == "Q") throw ProgramEnd{};
+  act_on_key(g);
+  if (s.weapon_type != s.prev_weapon_type) show_weapon_label(g);
+  clamp_ship(s);
+  draw_ship(g);
+  move_enemy(g);
+  move_shots(g);
+  enemy_fire_step(g);
+  // The boss stage's hold joins here, while boss_active is on.
+  ++g.frames;
+}
 
 void frame_loop(Game& g) {
   for (;;) frame_step(g);

@@ -1,7 +1,64 @@
 #include "weapons/shot_flight.h"
 
-namespace kv {
+#include "core/recovery.h"
+#include "enemy/enemy_destroyed.h"
+#include "platform/rounding.h"
+#include "screen_text/status_line.h"
+#include "weapons/weapon_shapes.h"
 
-void move_shots(Game&) {}
+namespace kv {
+namespace {
+
+constexpr int kSmokeMissile = 5;
+
+// The missile leaves its old square as grey smoke with a black outline inside it.
+void leave_smoke(Game& g, float x, float y) {
+  Screen& screen = g.p.screen;
+  const float level = g.s.level;
+  const float d = 1.5f * level;
+  clamp_and_retry(g, [&] { return screen.fill_box(x - d, y - d, x + d + 1, y + d + 1, 7); });
+  clamp_and_retry(
+      g, [&] { return screen.draw_box(x - d, y - level, x + level + 1, y + level + 1, 0); });
+}
+
+// Only the shot's centre counts, against the enemy's zone (its upper left part for
+// look A, its whole sprite for look B).
+bool in_hit_zone(const GameState& s, float x, float y) {
+  const float k = s.enemy_kind;
+  return s.enemy_x <= x && x <= s.enemy_x + 24 + 8 * k && s.enemy_y <= y &&
+         y <= s.enemy_y + 10 + 14 * k;
+}
+
+}  // namespace
+
+void move_shots(Game& g) {
+  GameState& s = g.s;
+  for (int i = 1; i <= kShotSlots; ++i) {
+    ShotSlot& slot = s.shot_table[i];
+    if (slot.y <= 0) continue;
+    const float x = slot.x;
+    if (round_even(s.weapon_type) == kSmokeMissile) {
+      leave_smoke(g, x, slot.y);
+    } else {
+      draw_shot_shape(g, x, slot.y, 0);
+    }
+    slot.y = static_cast<std::int16_t>(slot.y - 5);
+    const float y = slot.y;
+    draw_shot_shape(g, x, y, 10);
+    if (in_hit_zone(s, x, y)) {
+      draw_shot_shape(g, x, y, 0);
+      slot.y = 0;
+      // During the boss stage the hit will go to the boss instead.
+      if (s.boss_active == 0) destroy_enemy(g);
+    }
+    if (slot.y <= 0) {
+      slot.y = 0;
+      // The top strip, where the last image of a shot leaving the screen may lie.
+      clamp_and_retry(g, [&] { return g.p.screen.fill_box(0, 0, 640, 1, 0); });
+      s.shots_in_flight -= 1;
+      draw_status_line(g);
+    }
+  }
+}
 
 }  // namespace kv

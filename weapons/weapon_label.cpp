@@ -1,7 +1,37 @@
 #include "weapons/weapon_label.h"
 
-namespace kv {
+#include <array>
+#include <string>
+#include <string_view>
 
-void show_weapon_label(Game&) {}
+#include "core/recovery.h"
+#include "platform/rounding.h"
+
+namespace kv {
+namespace {
+
+// The labels of the seven weapon types; the last two carry trailing blanks that
+// wipe what stood after them.
+constexpr std::array<std::string_view, 7> kLabels = {
+    "Weapon type: FLAT L",
+    "Weapon type: DIAG L",
+    "Weapon type: EMP B",
+    "Weapon type: FIL B",
+    "Weapon type: CIRC",
+    "Weapon type: SMOKE MISSLE                 ",
+    "Weapon type: LASERS                       ",
+};
+
+}  // namespace
+
+void show_weapon_label(Game& g) {
+  Text& text = g.p.text;
+  const std::string blanks(30, ' ');
+  clamp_and_retry(g, [&] { return text.locate_text(1, 1); });
+  text.print_text(blanks);
+  const int type = round_even(g.s.weapon_type);
+  if (type >= 0 && type < static_cast<int>(kLabels.size())) text.print_text(kLabels[type]);
+  text.print_line(blanks);
+}
 
 }  // namespace kv
