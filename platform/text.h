@@ -16,6 +16,8 @@ class Text {
 
   int columns() const;
   int rows() const;
+  // Where the next character goes.
+  const TextCursor& cursor() const { return screen_.cursor(); }
 
   Status locate_text(float row, float column);
   Status set_text_color(float attribute);
