@@ -13,4 +13,8 @@ void draw_enemy(Game& g);
 void erase_enemy(Game& g);
 void erase_enemy_trail(Game& g);
 
+// Fills enemy_box, exactly the area of the current look's sprite, with one colour:
+// the flashes of a hit and of the enemy firing.
+void fill_enemy_box(Game& g, float colour);
+
 }  // namespace kv
