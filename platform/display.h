@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -29,6 +30,8 @@ struct Sprite {
 };
 
 // Text state kept beside the pixels: set_screen_mode and clear_screen reset it.
+// Row and column may stand one past the last row or column after output has
+// reached the end of the grid: the next character moves on (and scrolls) first.
 struct TextCursor {
   int row = 1;
   int column = 1;
@@ -49,7 +52,9 @@ class Screen {
   int height() const { return height_; }
   int highest_attribute() const;
   const std::uint8_t* pixels() const { return pixels_.data(); }
-  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  std::uint8_t pixel(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  }
   const std::array<Rgb, 256>& palette() const { return palette_; }
   // Changes whenever a pixel or palette entry may have changed: lets a backend skip
   // presenting an unchanged picture.
@@ -73,11 +78,29 @@ class Screen {
   // Scrolls the pixels up by `rows` pixel rows, filling the bottom with attribute 0
   // (the start text screen scrolls like a console).
   void scroll_up(int rows);
-  // Writes one pixel without any rule: for the text painter.
+  // Writes one pixel without any rule: for the text painter. Outside the screen
+  // nothing happens.
   void set_pixel(int x, int y, std::uint8_t attribute);
 
  private:
   void touch() { ++generation_; }
+  bool inside(std::int64_t x, std::int64_t y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_;
+  }
+  void put(std::int64_t x, std::int64_t y, std::uint8_t a) {
+    pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = a;
+  }
+  void put_clipped(std::int64_t x, std::int64_t y, std::uint8_t a) {
+    if (inside(x, y)) put(x, y, a);
+  }
+  // The attribute a drawing colour paints with: -1 and colours above the highest
+  // attribute paint the highest one; NaN and colours below -1 have none.
+  std::optional<std::uint8_t> paint_attribute(float colour) const;
+  // One line in the machine's order, the style's bit positions counted on from
+  // `phase`; answers how many positions the line used up. Pixels off the screen
+  // are skipped without being visited one by one.
+  std::int64_t draw_segment(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                            std::uint8_t attribute, std::uint16_t pattern, std::int64_t phase);
 
   ScreenMode mode_ = ScreenMode::text;
   int width_ = 640;
