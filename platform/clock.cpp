@@ -1,23 +1,59 @@
-#include <chrono>
-#include <thread>
-
 #include "platform/clock.h"
+
+#include <sched.h>
+#include <sys/prctl.h>
+#include <time.h>
+
+#include <algorithm>
 
 namespace kv {
 
 namespace {
+
+constexpr double kMaxEarlyWakeNs = 250e3;  // never yield for longer than this
+constexpr double kLatenessWeight = 1.0 / 16;
+
 long long monotonic_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
+
+void sleep_until_ns(long long wake_ns) {
+  const timespec t{static_cast<time_t>(wake_ns / 1000000000LL),
+                   static_cast<long>(wake_ns % 1000000000LL)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+  }
+}
+
+// The kernel lets a sleeping thread wake up to 50 us late by default; the game
+// thread asks for exact wake-ups instead.
+void ask_for_exact_wakeups() {
+  thread_local bool asked = false;
+  if (asked) return;
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  asked = true;
+}
+
 }  // namespace
 
 RealClock::RealClock() : start_ns_(monotonic_ns()) {}
-double RealClock::now() const { return (monotonic_ns() - start_ns_) * 1e-9; }
+
+double RealClock::now() const {
+  return static_cast<double>(monotonic_ns() - start_ns_) * 1e-9;
+}
+
 void RealClock::sleep_until(double deadline) {
-  const double wait = deadline - now();
-  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  ask_for_exact_wakeups();
+  const long long deadline_ns = start_ns_ + static_cast<long long>(deadline * 1e9);
+  const long long wake_ns =
+      deadline_ns - static_cast<long long>(std::min(lateness_ns_, kMaxEarlyWakeNs));
+  if (wake_ns > monotonic_ns()) {
+    sleep_until_ns(wake_ns);
+    const double late = static_cast<double>(monotonic_ns() - wake_ns);
+    lateness_ns_ += (late - lateness_ns_) * kLatenessWeight;
+  }
+  while (monotonic_ns() < deadline_ns) sched_yield();
 }
 
 }  // namespace kv

@@ -12,6 +12,9 @@ class Clock {
   virtual double now() const = 0;
   // Returns at the deadline (the real clock: just after it, never spinning a core).
   virtual void sleep_until(double deadline) = 0;
+  // The shortest wait worth a sleep of its own: shorter waits are carried over and
+  // served together with the next one.
+  virtual double shortest_sleep() const = 0;
 };
 
 class VirtualClock final : public Clock {
@@ -20,19 +23,26 @@ class VirtualClock final : public Clock {
   void sleep_until(double deadline) override {
     if (deadline > now_) now_ = deadline;
   }
+  double shortest_sleep() const override { return 0.0; }
 
  private:
   double now_ = 0.0;
 };
 
+// Sleeps on the system's monotonic clock. It wakes a little before the deadline (by
+// the lateness its recent sleeps showed, at most a quarter of a millisecond) and
+// yields the processor for the rest, so it returns within microseconds of the
+// deadline without spinning.
 class RealClock final : public Clock {
  public:
   RealClock();
   double now() const override;
   void sleep_until(double deadline) override;
+  double shortest_sleep() const override { return 0.5e-3; }
 
  private:
   long long start_ns_;
+  double lateness_ns_ = 100e3;  // running estimate of how late a sleep wakes
 };
 
 }  // namespace kv

@@ -1,12 +1,31 @@
 #include "platform/keyboard.h"
 
+#include "platform/text.h"
 #include "platform/timing.h"
 
 namespace kv {
 
+namespace {
+
+constexpr int kFlushPolls = 34;
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Characters that go into a typed line: the printable ones of the code page, and tab.
+bool is_line_character(const std::string& key) {
+  if (key.size() != 1) return false;
+  const auto c = static_cast<unsigned char>(key[0]);
+  return c == '\t' || (c >= 32 && c != 127);
+}
+
+}  // namespace
+
 void KeyBuffer::push(std::string key) {
   if (keys_.size() < kCapacity) keys_.push_back(std::move(key));
 }
+
 std::string KeyBuffer::pop() {
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());
@@ -14,13 +33,78 @@ std::string KeyBuffer::pop() {
   return key;
 }
 
+std::optional<std::string> line_field(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size() && is_blank(line[at])) ++at;
+  std::string_view field;
+  std::string_view rest;
+  if (at < line.size() && line[at] == '"') {
+    const std::size_t close = line.find('"', at + 1);
+    field = line.substr(at + 1,
+                        close == std::string_view::npos ? std::string_view::npos : close - at - 1);
+    rest = close == std::string_view::npos ? std::string_view{} : line.substr(close + 1);
+  } else {
+    const std::size_t comma = line.find(',', at);
+    field = line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+    rest = comma == std::string_view::npos ? std::string_view{} : line.substr(comma);
+    while (!field.empty() && is_blank(field.back())) field.remove_suffix(1);
+  }
+  for (const char c : rest)
+    if (!is_blank(c)) return std::nullopt;
+  return std::string(field);
+}
+
 std::string Keyboard::poll_key() {
-  timing_.charge_empty_poll();
-  return buffer_.pop();
+  timing_.present_and_pump();
+  std::string key = buffer_.pop();
+  timing_.end_poll(!key.empty());
+  return key;
 }
+
 void Keyboard::flush_keys() {
-  for (int i = 0; i < 34; ++i) poll_key();
+  for (int i = 0; i < kFlushPolls; ++i) poll_key();
 }
-std::string Keyboard::input_text(std::string_view) { return {}; }
+
+std::string Keyboard::input_text(std::string_view prompt) {
+  for (;;) {
+    text_.print_text(std::string(prompt) + "? ");
+    const std::string line = read_line();
+    text_.print_line("");
+    if (std::optional<std::string> field = line_field(line)) return *field;
+    text_.print_line("Redo from start");
+  }
+}
+
+std::string Keyboard::read_line() {
+  std::string line;
+  for (;;) {
+    const std::string key = poll_key();  // presents the picture before each wait
+    if (key == "\r") return line;
+    if (key == "\b" && !line.empty()) {
+      line.pop_back();
+      erase_last_cell();
+    } else if (key == "\x1b") {
+      for (; !line.empty(); line.pop_back()) erase_last_cell();
+    } else if (is_line_character(key) && line.size() < kLineLimit) {
+      line += key;
+      text_.print_text(key == "\t" ? " " : key);
+    }
+  }
+}
+
+// Moves the cursor back one cell (to the end of the row above from the first column)
+// and blanks that cell.
+void Keyboard::erase_last_cell() {
+  int row = text_.cursor().row;
+  int column = text_.cursor().column - 1;
+  if (column < 1) {
+    if (row <= 1) return;
+    --row;
+    column = text_.columns();
+  }
+  text_.locate_text(static_cast<float>(row), static_cast<float>(column));
+  text_.print_text(" ");
+  text_.locate_text(static_cast<float>(row), static_cast<float>(column));
+}
 
 }  // namespace kv

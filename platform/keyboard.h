@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,19 +28,37 @@ class KeyBuffer {
 
 // Key values: "" for none, one character, or "\0" followed by the scan-code
 // character for the arrows ("H" up, "P" down, "K" left, "M" right).
-inline std::string extended_key(char scan) { return std::string(1, '\0') + scan; }
+inline std::string extended_key(char scan) {
+  return std::string(1, '\0') + scan;
+}
+
+// The one text field of a typed line: leading blanks and tabs dropped; a quoted field
+// runs to the next quote, any other to the first comma or the end, less its trailing
+// blanks. Nothing when anything but blanks follows the field.
+std::optional<std::string> line_field(std::string_view line);
 
 // Reading keys: every read is a presentation point of the timing service.
 class Keyboard {
  public:
+  // The longest line input_text takes.
+  static constexpr std::size_t kLineLimit = 255;
+
   Keyboard(KeyBuffer& buffer, Timing& timing, Text& text)
       : buffer_(buffer), timing_(timing), text_(text) {}
 
+  // One key from the buffer, "" when none is waiting; never waits.
   std::string poll_key();
+  // Polls 34 times, discarding what comes.
   void flush_keys();
+  // Prints the prompt and "? ", reads one line with echo (Backspace erases, Escape
+  // erases the whole line, Enter ends) and returns its field; asks again after
+  // "Redo from start" when the line holds more than one field.
   std::string input_text(std::string_view prompt);
 
  private:
+  std::string read_line();
+  void erase_last_cell();
+
   KeyBuffer& buffer_;
   Timing& timing_;
   Text& text_;

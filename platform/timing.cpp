@@ -1,27 +1,125 @@
 #include "platform/timing.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/rounding.h"
 
 namespace kv {
 
-float Timing::clock_seconds() { return static_cast<float>(backend_.start_time_of_day() + now()); }
-std::uint8_t Timing::tick_count() { return static_cast<std::uint8_t>(now() / kTickSeconds); }
-void Timing::busy_pause(float steps) { wait_until(now() + steps * kPauseStepSeconds); }
-void Timing::wait_pit_cycles(float n) { wait_until(now() + (n + 1) * kPitCycleSeconds); }
-void Timing::wait_seconds(float s) { wait_until(now() + s); }
-double Timing::now() const { return backend_.clock().now(); }
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+// Ticks per second as the tick wait reckons them (65536 / 3600).
+constexpr double kTickFactor = 18.20444444;
+// How far the pauses may fall behind the clock before the lost time is given up
+// (a long present or a slow drawing then does not make the following frames rush).
+constexpr double kBehindSlack = 2e-3;
+// The longest sleep between two presentation points of one long wait.
+constexpr double kPresentInterval = 1.0 / 120.0;
+// More tick edges than any wait can ask for (about 1700 years).
+constexpr double kMostTickEdges = 1e12;
+
+}  // namespace
+
+float Timing::clock_seconds() {
+  const double time_of_day = std::fmod(backend_.start_time_of_day() + now(), kSecondsPerDay);
+  const double ticked = std::floor(time_of_day / kTickSeconds) * kTickSeconds;
+  return static_cast<float>(std::floor(ticked * 100.0) / 100.0);
+}
+
+std::uint8_t Timing::tick_count() {
+  return static_cast<std::uint8_t>(tick_index(now()) & 0xFF);
+}
+
+void Timing::busy_pause(float steps) {
+  // The loop counts 1 to n: no step at all below 1.
+  const double n = steps >= 1.0f ? std::floor(static_cast<double>(steps)) : 0.0;
+  pause_for(n * kPauseStepSeconds);
+}
+
+void Timing::wait_pit_cycles(float n) {
+  const double cycles = static_cast<double>(round_even(n)) + 1.0;
+  pause_for(std::max(0.0, cycles) * kPitCycleSeconds);
+}
+
+void Timing::wait_seconds(float s) {
+  const double k = std::trunc(static_cast<double>(s) * kTickFactor);
+  if (!(k >= 0.0)) return;  // a negative count waits for no edge at all
+  const auto edges = static_cast<std::int64_t>(std::min(k, kMostTickEdges)) + 1;
+  wait_until(tick_edge_time(tick_index(now()) + edges));
+}
+
+double Timing::now() const {
+  return std::max(backend_.clock().now(), deadline_);
+}
+
 void Timing::wait_until(double deadline) {
+  if (deadline > now()) {
+    deadline_ = deadline;
+    paused_since_poll_ = true;
+  }
+  serve_deadline();
+}
+
+void Timing::present_and_pump() {
   backend_.present(screen_);
   backend_.pump(keys_);
-  backend_.clock().sleep_until(deadline);
 }
-void Timing::charge_empty_poll() { wait_until(now() + 0.001); }
 
-void Random::seed_random(float seed) { state_ = static_cast<std::uint64_t>(seed * 100.0f) + 1; }
+void Timing::end_poll(bool found_key) {
+  if (!found_key && !paused_since_poll_) pause_for(kEmptyPollSeconds);
+  paused_since_poll_ = false;
+}
+
+void Timing::pause_for(double seconds) {
+  deadline_ = std::max(deadline_, backend_.clock().now() - kBehindSlack) + seconds;
+  if (seconds > 0.0) paused_since_poll_ = true;
+  serve_deadline();
+}
+
+void Timing::serve_deadline() {
+  Clock& clock = backend_.clock();
+  present_and_pump();
+  while (deadline_ - clock.now() > clock.shortest_sleep()) {
+    clock.sleep_until(std::min(deadline_, clock.now() + kPresentInterval));
+    present_and_pump();
+  }
+}
+
+std::int64_t Timing::tick_index(double game_time) const {
+  return static_cast<std::int64_t>(
+      std::floor((backend_.start_time_of_day() + game_time) / kTickSeconds));
+}
+
+double Timing::tick_edge_time(std::int64_t tick) const {
+  double t = static_cast<double>(tick) * kTickSeconds - backend_.start_time_of_day();
+  while (tick_index(t) < tick) t = std::nextafter(t, INFINITY);
+  return t;
+}
+
+void Random::seed_random(float seed) {
+  // Seeded from the float's bits: the same seed gives the same numbers on every machine.
+  state_ = 0;
+  next();
+  state_ += 0x853c49e6748fea9bULL ^ std::bit_cast<std::uint32_t>(seed);
+  next();
+}
+
 float Random::random_unit() {
-  state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-  return static_cast<float>(state_ >> 40) / 16777216.0f;
+  return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f);
+}
+
+// PCG32: a 64-bit linear congruential step, its output permuted by a shift and rotation.
+std::uint32_t Random::next() {
+  const std::uint64_t old = state_;
+  state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+  const auto shifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+  const auto rot = static_cast<unsigned>(old >> 59);
+  return (shifted >> rot) | (shifted << ((32 - rot) & 31));
 }
 
 }  // namespace kv

@@ -14,43 +14,64 @@ inline constexpr double kTickSeconds = 65536.0 / 1193182.0;
 inline constexpr double kPitCycleSeconds = 128.0 / 1193182.0;
 // Real length of one busy-pause step (a build setting).
 inline constexpr double kPauseStepSeconds = KESTRAV_PAUSE_STEP_NS * 1e-9;
+// What a poll that finds no key costs when nothing else paused since the poll before.
+inline constexpr double kEmptyPollSeconds = 1e-3;
 
 // Pauses, waits, the time of day and the tick count. Every wait is a presentation
 // point: it shows the picture and takes in the backend's events while it waits,
 // and its end is an absolute deadline on the one clock.
+//
+// The pauses run on one running deadline: each pause ends its own length after the
+// end of the one before (or after now, when the game has fallen behind by more than a
+// little), so what presenting or drawing costs never changes the game's speed. A
+// pause too short to be worth a sleep is carried into the next one.
 class Timing {
  public:
   Timing(Backend& backend, Screen& screen, KeyBuffer& keys)
       : backend_(backend), screen_(screen), keys_(keys) {}
 
-  float clock_seconds();        // seconds since midnight, moving in ticks
-  std::uint8_t tick_count();    // low byte of the tick count
+  float clock_seconds();      // seconds since midnight, moving in ticks
+  std::uint8_t tick_count();  // low byte of the tick count
   void busy_pause(float steps);
   void wait_pit_cycles(float n);
   void wait_seconds(float s);
 
-  // Seconds since the run started, on the game's clock.
+  // Seconds since the run started, on the game's clock (pauses carried over count as
+  // already served).
   double now() const;
   // A presentation point that waits until the deadline (or just presents, if it has
   // passed).
   void wait_until(double deadline);
-  // Charged by a poll that found no key (about 1 ms when nothing else paused since
-  // the last poll).
-  void charge_empty_poll();
+  // A presentation point that does not wait: shows the picture, takes in events.
+  void present_and_pump();
+  // Called by every key poll after it looked into the buffer. A poll that found no
+  // key costs kEmptyPollSeconds when nothing else paused since the poll before.
+  void end_poll(bool found_key);
+  void charge_empty_poll() { end_poll(false); }
 
  private:
+  void pause_for(double seconds);
+  void serve_deadline();
+  std::int64_t tick_index(double game_time) const;
+  double tick_edge_time(std::int64_t tick) const;
+
   Backend& backend_;
   Screen& screen_;
   KeyBuffer& keys_;
+  double deadline_ = 0.0;  // where the pauses so far end, on the game's clock
+  bool paused_since_poll_ = false;
 };
 
-// Random numbers: uniform on [0, 1) with 24 bits, seeded once from the clock.
+// Random numbers: uniform on [0, 1) with 24 bits, seeded once from the clock. The
+// generator is pure integer arithmetic, so a seed gives the same sequence everywhere.
 class Random {
  public:
   void seed_random(float seed);
   float random_unit();
 
  private:
+  std::uint32_t next();
+
   std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 
