@@ -1,0 +1,76 @@
+#include "tests/support/headless_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace kv::test {
+
+HeadlessRun::HeadlessRun() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrav-run-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory for the run");
+  dir_ = pattern;
+}
+
+HeadlessRun::~HeadlessRun() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void HeadlessRun::write(std::string_view name, std::string_view text) const {
+  std::ofstream(path(name), std::ios::binary) << text;
+}
+
+std::string HeadlessRun::read(std::string_view name) const {
+  std::ifstream in(path(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int HeadlessRun::run(const std::vector<std::string>& args) {
+  const std::string out_file = path(".stdout").string();
+  const std::string err_file = path(".stderr").string();
+  std::vector<std::string> argv_text{KESTRAV_HEADLESS_BIN};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+  posix_spawn_file_actions_addclose(&actions, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " KESTRAV_HEADLESS_BIN);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  out_ = read(".stdout");
+  err_ = read(".stderr");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<double> state_number(std::string_view json, std::string_view field) {
+  const std::string key = "\"" + std::string(field) + "\": ";
+  const auto at = json.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  const char* first = json.data() + at + key.size();
+  double v = 0.0;
+  const auto [ptr, ec] = std::from_chars(first, json.data() + json.size(), v);
+  if (ec != std::errc{}) return std::nullopt;
+  return v;
+}
+
+}  // namespace kv::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv::test {
+
+// A run of the real kestrav-headless binary in a fresh directory of its own, which
+// holds the key script and every file the run writes; removed afterwards.
+class HeadlessRun {
+ public:
+  HeadlessRun();
+  ~HeadlessRun();
+  HeadlessRun(const HeadlessRun&) = delete;
+  HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+  // A file of the run's directory (relative paths in arguments refer to it).
+  std::filesystem::path path(std::string_view name) const { return dir_ / name; }
+  void write(std::string_view name, std::string_view text) const;
+  std::string read(std::string_view name) const;
+
+  // Runs the binary with these arguments, the run's directory as working directory
+  // and standard input closed. Returns the exit status (-1 if it did not exit).
+  int run(const std::vector<std::string>& args);
+  const std::string& out() const { return out_; }
+  const std::string& err() const { return err_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string out_;
+  std::string err_;
+};
+
+// A number field of a state dump ("ship_x": 15 -> 15); nothing when it is missing.
+std::optional<double> state_number(std::string_view json, std::string_view field);
+
+}  // namespace kv::test
