@@ -1,16 +1,95 @@
 #include "platform/text.h"
 
+#include "platform/rounding.h"
+#include "platform/text_grid.h"
+
 namespace kv {
 
-int Text::columns() const { return screen_.mode() == ScreenMode::mode13 ? 40 : 80; }
-int Text::rows() const { return 25; }
-Status Text::locate_text(float, float) { return Status::ok; }
-Status Text::set_text_color(float) { return Status::ok; }
-void Text::print_text(std::string_view) {}
-void Text::print_line(std::string_view) {}
-void Text::print_zone(std::string_view) {}
+namespace {
 
-std::string number_text(float) { return " 0"; }
-std::string number_item(float value) { return number_text(value) + " "; }
+constexpr int kZoneWidth = 14;
+
+}  // namespace
+
+int Text::columns() const {
+  return screen_.mode() == ScreenMode::mode13 ? 40 : 80;
+}
+int Text::rows() const {
+  return screen_.mode() == ScreenMode::mode12 ? 30 : 25;
+}
+
+Status Text::locate_text(float row, float column) {
+  const std::optional<int> r = round_even_checked(row), c = round_even_checked(column);
+  if (!r || !c || *r < 1 || *r > rows() || *c < 1 || *c > columns()) return Status::refused;
+  screen_.cursor().row = *r;
+  screen_.cursor().column = *c;
+  return Status::ok;
+}
+
+Status Text::set_text_color(float attribute) {
+  const std::optional<int> a = round_even_checked(attribute);
+  if (!a || *a < 0 || *a > screen_.highest_attribute()) return Status::refused;
+  screen_.cursor().attribute = *a;
+  return Status::ok;
+}
+
+// Output that has gone below the last row brings the picture up one text row, the
+// way a console scrolls, and carries on on the last row.
+void Text::keep_on_screen() {
+  TextCursor& cur = screen_.cursor();
+  if (cur.row <= rows()) return;
+  screen_.scroll_up((cur.row - rows()) * cell_height(screen_.mode()));
+  cur.row = rows();
+}
+
+void Text::new_line() {
+  keep_on_screen();
+  TextCursor& cur = screen_.cursor();
+  ++cur.row;
+  cur.column = 1;
+}
+
+void Text::put_char(unsigned char code) {
+  TextCursor& cur = screen_.cursor();
+  if (cur.column > columns()) {
+    ++cur.row;
+    cur.column = 1;
+  }
+  keep_on_screen();
+  const ScreenMode mode = screen_.mode();
+  const int h = cell_height(mode);
+  const int x0 = (cur.column - 1) * kCellWidth, y0 = (cur.row - 1) * h;
+  const std::uint8_t* glyph = glyph_rows(mode, code);
+  const auto ink = static_cast<std::uint8_t>(cur.attribute);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      screen_.set_pixel(x0 + x, y0 + y, (glyph[y] >> (7 - x)) & 1 ? ink : std::uint8_t{0});
+    }
+  }
+  ++cur.column;
+}
+
+void Text::print_text(std::string_view text) {
+  const TextCursor& cur = screen_.cursor();
+  const int left = columns() - (cur.column - 1);
+  if (cur.column != 1 && static_cast<long long>(text.size()) > left) new_line();
+  for (const char ch : text) put_char(static_cast<unsigned char>(ch));
+}
+
+void Text::print_line(std::string_view text) {
+  print_text(text);
+  new_line();
+}
+
+void Text::print_zone(std::string_view text) {
+  print_text(text);
+  const int used = screen_.cursor().column - 1;
+  const int blanks = kZoneWidth - used % kZoneWidth;
+  if (columns() - used >= blanks + kZoneWidth) {
+    for (int i = 0; i < blanks; ++i) put_char(' ');
+  } else {
+    new_line();
+  }
+}
 
 }  // namespace kv

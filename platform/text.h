@@ -10,6 +10,12 @@ namespace kv {
 // The character grid laid over the screen: 80x30 cells of 8x16 in mode 12, 40x25 of
 // 8x8 in mode 13, 80x25 of 8x16 on the start text screen. Strings are bytes of code
 // page 437. Each printed character repaints its whole cell.
+//
+// A row filled to its last column leaves the cursor one past it (column
+// columns() + 1); the next character then goes to column 1 of the next row. Output
+// below the last row scrolls the picture up one text row, like a console; a cursor
+// moved just below the last row (row rows() + 1, after a print_line there) scrolls
+// only when something more is printed.
 class Text {
  public:
   explicit Text(Screen& screen) : screen_(screen) {}
@@ -26,6 +32,10 @@ class Text {
   void print_zone(std::string_view text);
 
  private:
+  void keep_on_screen();
+  void new_line();
+  void put_char(unsigned char code);
+
   Screen& screen_;
 };
 

@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/text.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kDigits = 7;  // significant digits of a printed number
+
+// |value| with 7 significant digits, written without a scale where that takes no
+// more than 7 digit positions (leading zeros after the point count), otherwise as
+// d.ddddddE+xx. Whole numbers below ten million therefore print as plain digits.
+std::string magnitude_text(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, v);  // d.ddddddde[+-]xx, rounded
+  std::string digits{buf[0]};
+  digits += std::string(buf + 2, buf + 1 + kDigits);
+  const int exponent = std::atoi(buf + kDigits + 2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int n = static_cast<int>(digits.size());
+
+  if (exponent >= 0 && exponent < kDigits) {
+    std::string whole = digits.substr(0, std::min(n, exponent + 1));
+    whole.append(static_cast<std::size_t>(std::max(0, exponent + 1 - n)), '0');
+    if (n <= exponent + 1) return whole;
+    return whole + "." + digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  if (exponent < 0 && -exponent - 1 + n <= kDigits) {
+    return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  std::string out = digits.substr(0, 1);
+  if (n > 1) out += "." + digits.substr(1);
+  char scale[16];
+  std::snprintf(scale, sizeof scale, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return out + scale;
+}
+
+}  // namespace
+
+std::string number_text(float value) {
+  if (std::isnan(value)) return " NaN";
+  const std::string sign = value < 0 ? "-" : " ";
+  if (std::isinf(value)) return sign + "Inf";
+  if (value == 0) return " 0";
+  return sign + magnitude_text(std::fabs(static_cast<double>(value)));
+}
+
+std::string number_item(float value) {
+  return number_text(value) + " ";
+}
+
+}  // namespace kv

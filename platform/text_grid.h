@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fonts/cp437_glyphs.h"
+#include "platform/display.h"
+
+namespace kv {
+
+// The character grid of a mode: 80x30 cells of 8x16 in mode 12, 40x25 of 8x8 in
+// mode 13, 80x25 of 8x16 on the start text screen.
+constexpr int kCellWidth = 8;
+inline int cell_height(ScreenMode mode) {
+  return mode == ScreenMode::mode13 ? 8 : 16;
+}
+inline int text_columns(ScreenMode mode) {
+  return mode == ScreenMode::mode13 ? 40 : 80;
+}
+inline int text_rows(ScreenMode mode) {
+  return mode == ScreenMode::mode12 ? 30 : 25;
+}
+
+// The pixel rows of a code page 437 character in the mode's font, one byte per
+// row with bit 7 the leftmost pixel; cell_height(mode) rows.
+inline const std::uint8_t* glyph_rows(ScreenMode mode, unsigned char code) {
+  return mode == ScreenMode::mode13 ? kGlyphs8x8[code].data() : kGlyphs8x16[code].data();
+}
+
+}  // namespace kv

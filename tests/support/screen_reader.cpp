@@ -1,0 +1,71 @@
+#include "tests/support/screen_reader.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/text_grid.h"
+
+namespace kv::test {
+
+namespace {
+
+using GlyphIndex = std::unordered_map<std::string, char>;
+
+// Glyph rows -> code. Where several codes share a look (the blank one above all),
+// printable ASCII wins, then the lowest code.
+GlyphIndex make_index(ScreenMode mode) {
+  GlyphIndex index;
+  const auto h = static_cast<std::size_t>(cell_height(mode));
+  auto add = [&](int code) {
+    const auto* rows =
+        reinterpret_cast<const char*>(glyph_rows(mode, static_cast<unsigned char>(code)));
+    index.emplace(std::string(rows, h), static_cast<char>(code));
+  };
+  for (int code = 32; code < 127; ++code) add(code);
+  for (int code = 0; code < 256; ++code) add(code);
+  return index;
+}
+
+const GlyphIndex& index_for(ScreenMode mode) {
+  static const GlyphIndex tall = make_index(ScreenMode::mode12);
+  static const GlyphIndex small = make_index(ScreenMode::mode13);
+  return mode == ScreenMode::mode13 ? small : tall;
+}
+
+int grid_columns(const Screen& s) {
+  return s.mode() == ScreenMode::mode13 ? 40 : 80;
+}
+int grid_rows(const Screen& s) {
+  return s.mode() == ScreenMode::mode12 ? 30 : 25;
+}
+
+}  // namespace
+
+char cell_char(const Screen& screen, int row, int column) {
+  if (row < 1 || row > text_rows(screen.mode()) || column < 1 ||
+      column > text_columns(screen.mode()))
+    return '\0';
+  const int h = cell_height(screen.mode());
+  const int x0 = (column - 1) * kCellWidth, y0 = (row - 1) * h;
+  std::string cell(static_cast<std::size_t>(h), '\0');
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* line =
+        screen.pixels() + static_cast<std::size_t>(y0 + y) * screen.width() + x0;
+    unsigned bits = 0;
+    for (int x = 0; x < kCellWidth; ++x) bits = bits << 1 | (line[x] != 0 ? 1u : 0u);
+    cell[static_cast<std::size_t>(y)] = static_cast<char>(bits);
+  }
+  const GlyphIndex& index = index_for(screen.mode());
+  const auto it = index.find(cell);
+  return it == index.end() ? '?' : it->second;
+}
+
+std::string row_text(const Screen& screen, int row) {
+  if (row < 1 || row > text_rows(screen.mode())) return {};
+  std::string text;
+  for (int c = 1; c <= text_columns(screen.mode()); ++c) text += cell_char(screen, row, c);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace kv::test
