@@ -1,0 +1,207 @@
+#include "core/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/scenario.h"
+#include "core/play_setup.h"
+#include "platform/keyboard.h"
+
+namespace kv {
+namespace {
+
+const std::string kLeft = extended_key('K');
+const std::string kRight = extended_key('M');
+const std::string kUp = extended_key('H');
+const std::string kDown = extended_key('P');
+
+constexpr int kYellow = 14;
+
+class FrameLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The start-up's first values that play relies on: no deathray beam, full energy.
+    s().laser_state = -1;
+    s().energy = 7;
+    setup_play_screen(sc.game);
+    park_enemy();
+  }
+
+  // The enemy waits high in the middle, far from the ship and the shots here.
+  void park_enemy() {
+    s().enemy_x = 300;
+    s().enemy_y = 150;
+    s().enemy_kind = 0;
+  }
+
+  // One frame that reads `key` (none when empty).
+  void frame(const std::string& key = "") {
+    if (!key.empty()) sc.game.p.keys.push(key);
+    frame_step(sc.game);
+  }
+
+  GameState& s() { return sc.game.s; }
+  int pixel(int x, int y) const { return sc.game.p.screen.pixel(x, y); }
+
+  // The ship's image with its reference point at (x, y): the barrel with its dark
+  // slit, and the wings one row above the bottom.
+  void expect_ship_at(int x, int y) {
+    const int left = x - 15, top = y - 20;
+    EXPECT_EQ(pixel(left + 13, top), kYellow);
+    EXPECT_EQ(pixel(left + 17, top), kYellow);
+    EXPECT_EQ(pixel(left + 15, top), 0);
+    EXPECT_EQ(pixel(left + 15, top + 17), 0);
+    EXPECT_EQ(pixel(left + 15, top + 18), kYellow);
+    EXPECT_EQ(pixel(left + 12, top), 0);
+    EXPECT_EQ(pixel(left + 18, top), 0);
+    EXPECT_EQ(pixel(left, top + 19), kYellow);
+    EXPECT_EQ(pixel(left + 30, top + 19), kYellow);
+    EXPECT_EQ(pixel(left, top + 20), 0);
+    EXPECT_EQ(pixel(left + 15, top + 20), kYellow);
+  }
+
+  test::Scenario sc;
+};
+
+TEST_F(FrameLoop, TheFirstFramePutsTheShipAt15And460) {
+  EXPECT_EQ(s().ship_x, 10);
+  EXPECT_EQ(s().ship_y, 480);
+  frame();
+  EXPECT_EQ(s().ship_x, 15);
+  EXPECT_EQ(s().ship_y, 460);
+  // The old rectangle (-5, 460)-(25, 480) is cleared after the put, which blanks the
+  // new image's bottom row until the next frame puts the ship again.
+  EXPECT_EQ(pixel(13, 460), 0);
+  EXPECT_EQ(pixel(15, 460), 0);
+  EXPECT_EQ(pixel(0, 459), kYellow);
+  EXPECT_EQ(pixel(13, 440), kYellow);
+  frame();
+  expect_ship_at(15, 460);
+  EXPECT_EQ(sc.game.frames, 2u);
+}
+
+TEST_F(FrameLoop, ArrowsMoveTheShipTenPixelsWithinItsLimits) {
+  struct Case {
+    float from;
+    std::string key;
+    float to;
+  };
+  for (const Case& c : {Case{100, kRight, 110}, Case{100, kLeft, 90}, Case{615, kRight, 622},
+                        Case{622, kRight, 622}, Case{623, "", 623}, Case{624, "", 624},
+                        Case{625, "", 622}, Case{20, kLeft, 15}, Case{15, kLeft, 15}}) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from);
+    s().ship_x = c.from;
+    s().ship_y = 460;
+    frame(c.key);
+    EXPECT_EQ(s().ship_x, c.to);
+    EXPECT_EQ(s().ship_y, 460);
+  }
+}
+
+TEST_F(FrameLoop, AMovedShipIsDrawnAtItsNewPlaceAndItsOldImageCleared) {
+  s().ship_x = 300;
+  s().ship_y = 460;
+  frame();
+  frame();
+  expect_ship_at(300, 460);
+  frame(kRight);
+  frame();
+  expect_ship_at(310, 460);
+  // The old image's left wing and barrel are gone.
+  EXPECT_EQ(pixel(285, 459), 0);
+  EXPECT_EQ(pixel(293, 440), 0);
+}
+
+TEST_F(FrameLoop, TheShipIsKeptWithinItsRows) {
+  struct Case {
+    float from, to;
+  };
+  for (const Case c : {Case{10, 25}, Case{24.5f, 25}, Case{300, 300}, Case{461, 460}}) {
+    s().ship_x = 300;
+    s().ship_y = c.from;
+    frame();
+    EXPECT_EQ(s().ship_y, c.to) << c.from;
+  }
+}
+
+TEST_F(FrameLoop, UnderADeathrayBeamTheShipHoldsItsColumnButTheSpeedKeysAct) {
+  s().ship_x = 300;
+  s().laser_state = 0;
+  frame(kRight);
+  frame(kLeft);
+  EXPECT_EQ(s().ship_x, 300);
+  frame(kUp);
+  EXPECT_EQ(s().scroll_speed, 2);
+}
+
+TEST_F(FrameLoop, SpeedKeysStepSkippingZeroWithinTen) {
+  struct Case {
+    float from;
+    std::string key;
+    float to;
+  };
+  for (const Case& c : {Case{1, kDown, -1}, Case{-1, kUp, 1}, Case{2, kDown, 1}, Case{-2, kUp, -1},
+                        Case{10, kUp, 10}, Case{-10, kDown, -10}, Case{5, "\\", 1},
+                        Case{-7, "\\", 1}, Case{3, kUp, 4}, Case{12, "", 10}}) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from);
+    s().scroll_speed = c.from;
+    frame(c.key);
+    EXPECT_EQ(s().scroll_speed, c.to);
+    EXPECT_EQ(s().prev_scroll_speed, c.from);
+  }
+}
+
+TEST_F(FrameLoop, DigitKeysOneToSevenSelectTheWeaponWhenNoShotIsOnTheScreen) {
+  struct Case {
+    std::string key;
+    float weapon;
+  };
+  for (const Case& c : {Case{"1", 0}, Case{"4", 3}, Case{"7", 6}, Case{"8", 6}, Case{"9", 6},
+                        Case{"0", 6}, Case{"a", 6}}) {
+    s().weapon_type = 6;
+    frame(c.key);
+    EXPECT_EQ(s().weapon_type, c.weapon) << "key " << c.key;
+  }
+}
+
+TEST_F(FrameLoop, SpaceFiresFromTheShipAndTheShotFliesFromTheSameFrame) {
+  frame();
+  frame(" ");
+  EXPECT_EQ(s().shots_fired, 1);
+  EXPECT_EQ(s().shots_in_flight, 1);
+  EXPECT_EQ(s().shot_table[1].x, 15);
+  EXPECT_EQ(s().shot_table[1].y, 455);  // already moved once in the frame that fired
+  frame();
+  EXPECT_EQ(s().shot_table[1].y, 450);
+  // The LASERS bar at (15, 450): x 15..16, y 446..454.
+  EXPECT_EQ(pixel(15, 446), 10);
+  EXPECT_EQ(pixel(16, 454), 10);
+}
+
+TEST_F(FrameLoop, ACheatWeaponKeepsSpaceFromTheShotTable) {
+  s().deathray = -1;
+  frame(" ");
+  s().deathray = 0;
+  s().always_hit_laser = -1;
+  frame(" ");
+  EXPECT_EQ(s().shot_table[1].y, 0);
+  EXPECT_EQ(s().shots_in_flight, 0);
+}
+
+TEST_F(FrameLoop, QuitEndsTheProgramInTheMiddleOfFlyingShots) {
+  frame(" ");
+  frame();
+  frame(" ");
+  ASSERT_EQ(s().shots_in_flight, 2);
+  const std::uint64_t frames = sc.game.frames;
+  for (const std::string key : {"q", "Q"}) {
+    sc.game.p.keys.push(key);
+    EXPECT_TRUE(sc.ends_program([&] { frame_step(sc.game); })) << key;
+    EXPECT_EQ(sc.game.frames, frames);
+    EXPECT_EQ(s().shots_in_flight, 2);
+  }
+}
+
+}  // namespace
+}  // namespace kv
