@@ -41,6 +41,9 @@ class TuneReader {
       return;
     }
     if (c >= 'A' && c <= 'G') return note(kLetterSemitone[static_cast<std::size_t>(c - 'A')]);
+    // Anything else is skipped whole: a letter with its mode letter or number.
+    if (c == 'M' && std::isalpha(static_cast<unsigned char>(peek()))) ++at_;
+    while (std::isdigit(static_cast<unsigned char>(peek()))) ++at_;
     problem(start, "is not a music command");
   }
 

@@ -22,13 +22,15 @@ constexpr double kBehindSlack = 2e-3;
 constexpr double kPresentInterval = 1.0 / 120.0;
 // More tick edges than any wait can ask for (about 1700 years).
 constexpr double kMostTickEdges = 1e12;
+// Keeps a time of day such as 43200.05 from reading as 43200.04.
+constexpr double kHundredthsNoise = 1e-6;
 
 }  // namespace
 
 float Timing::clock_seconds() {
-  const double time_of_day = std::fmod(backend_.start_time_of_day() + now(), kSecondsPerDay);
-  const double ticked = std::floor(time_of_day / kTickSeconds) * kTickSeconds;
-  return static_cast<float>(std::floor(ticked * 100.0) / 100.0);
+  const double ticked = static_cast<double>(tick_index(now())) * kTickSeconds;
+  const double time_of_day = std::fmod(backend_.start_time_of_day() + ticked, kSecondsPerDay);
+  return static_cast<float>(std::floor(time_of_day * 100.0 + kHundredthsNoise) / 100.0);
 }
 
 std::uint8_t Timing::tick_count() {
@@ -90,13 +92,13 @@ void Timing::serve_deadline() {
   }
 }
 
+// The clock ticks from the start of the run on.
 std::int64_t Timing::tick_index(double game_time) const {
-  return static_cast<std::int64_t>(
-      std::floor((backend_.start_time_of_day() + game_time) / kTickSeconds));
+  return static_cast<std::int64_t>(std::floor(game_time / kTickSeconds));
 }
 
 double Timing::tick_edge_time(std::int64_t tick) const {
-  double t = static_cast<double>(tick) * kTickSeconds - backend_.start_time_of_day();
+  double t = static_cast<double>(tick) * kTickSeconds;
   while (tick_index(t) < tick) t = std::nextafter(t, INFINITY);
   return t;
 }
