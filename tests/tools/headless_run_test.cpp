@@ -23,11 +23,13 @@ Colour ship_pixel(int column, int row) {
   return kBlack;
 }
 
+// The first frame types the heart's alert before it puts the ship, so the ship is seen
+// from about 1.6 s on.
 TEST(HeadlessRun, TheShipStandsAtTheBottomLeftOfThePlayScreen) {
   HeadlessRun r;
   r.write("keys.txt", "0.1 n\n");
   ASSERT_EQ(
-      r.run({"--keys", "keys.txt", "--until", "1", "--snap", "0.5:ship.png", "--state", "st.json"}),
+      r.run({"--keys", "keys.txt", "--until", "3.5", "--snap", "3:ship.png", "--state", "st.json"}),
       0)
       << r.err();
   const auto image = read_png(r.path("ship.png").string());
@@ -50,13 +52,14 @@ TEST(HeadlessRun, TheShipStandsAtTheBottomLeftOfThePlayScreen) {
   };
   for (const auto& [field, value] : start_values)
     EXPECT_EQ(state_number(state, field), value) << field;
-  EXPECT_FLOAT_EQ(static_cast<float>(state_number(state, "enemy_speed").value_or(0)), 0.7f);
+  // 0.7 and two spawns' 0.005: the first enemy is the second spawn.
+  EXPECT_FLOAT_EQ(static_cast<float>(state_number(state, "enemy_speed").value_or(0)), 0.71f);
   EXPECT_GT(state_number(state, "frames").value_or(0), 0);
 }
 
 TEST(HeadlessRun, QuittingEndsTheRunWithItsOutputsWritten) {
   HeadlessRun r;
-  r.write("keys.txt", "0.1 n\n0.5 q\n");
+  r.write("keys.txt", "0.1 n\n3 q\n");
   ASSERT_EQ(r.run({"--keys", "keys.txt", "--until", "100", "--snap", "50:end.png", "--state",
                    "st.json", "--sound-log", "tones.log"}),
             0)
@@ -65,27 +68,37 @@ TEST(HeadlessRun, QuittingEndsTheRunWithItsOutputsWritten) {
   EXPECT_TRUE(r.err().empty());
   const std::string state = r.read("st.json");
   EXPECT_NE(state.find("\"last_key\": \"q\""), std::string::npos);
-  EXPECT_LT(state_number(state, "frames").value_or(1e9), 60);  // ended long before 100 s
-  const auto end = read_png(r.path("end.png").string());       // still pending: the final screen
+  EXPECT_LT(state_number(state, "frames").value_or(1e9), 1000);  // ended long before 100 s
+  const auto end = read_png(r.path("end.png").string());         // still pending: the final screen
   ASSERT_TRUE(end);
   EXPECT_EQ(end->at(15, 459), kYellow);
   EXPECT_TRUE(std::filesystem::exists(r.path("tones.log")));
 }
 
-TEST(HeadlessRun, AShotSoundsInTheSoundLog) {
-  HeadlessRun r;
-  r.write("keys.txt", "0.1 n\n0.5 space\n");
-  ASSERT_EQ(r.run({"--keys", "keys.txt", "--until", "1", "--sound-log", "tones.log"}), 0)
-      << r.err();
-  std::istringstream log(r.read("tones.log"));
+// Tones of a run's sound log that start at or after `from_s`; every line must hold
+// "start_s frequency_hz length_s".
+int tones_from(const std::string& log_text, double from_s) {
+  std::istringstream log(log_text);
   double start = 0, frequency = 0, length = 0;
-  int tones_after_the_key = 0;
+  int tones = 0;
   while (log >> start >> frequency >> length) {
     EXPECT_GE(length, 0.0);
-    if (start >= 0.5 && frequency > 0) ++tones_after_the_key;
+    if (start >= from_s && frequency > 0) ++tones;
   }
-  EXPECT_TRUE(log.eof()) << "every line holds start_s frequency_hz length_s";
-  EXPECT_GE(tones_after_the_key, 1);
+  EXPECT_TRUE(log.eof()) << "a line that is not start_s frequency_hz length_s";
+  return tones;
+}
+
+TEST(HeadlessRun, AShotSoundsInTheSoundLog) {
+  int tones[2] = {0, 0};
+  for (int fire = 0; fire < 2; ++fire) {
+    HeadlessRun r;
+    r.write("keys.txt", fire ? "0.1 n\n3 space\n" : "0.1 n\n");
+    ASSERT_EQ(r.run({"--keys", "keys.txt", "--until", "3.5", "--sound-log", "tones.log"}), 0)
+        << r.err();
+    tones[fire] = tones_from(r.read("tones.log"), 3.0);
+  }
+  EXPECT_GT(tones[1], tones[0]);
 }
 
 TEST(HeadlessRun, ABadKeyScriptLineStopsTheRunBeforeItStarts) {
