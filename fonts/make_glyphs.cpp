@@ -175,7 +175,8 @@ std::vector<Bytes> cp437_glyphs(const Font& font, const Font* cp865, int height,
     } else if ((it = font.by_char.find(alias_of(u))) != font.by_char.end()) {
       out.push_back(font.glyphs[it->second]);
     } else {
-      missing += " " + std::to_string(code);
+      missing += ' ';
+      missing += std::to_string(code);
     }
   }
   if (!missing.empty()) throw std::runtime_error(path + ": no glyph for codes" + missing);
