@@ -32,13 +32,6 @@ const GlyphIndex& index_for(ScreenMode mode) {
   return mode == ScreenMode::mode13 ? small : tall;
 }
 
-int grid_columns(const Screen& s) {
-  return s.mode() == ScreenMode::mode13 ? 40 : 80;
-}
-int grid_rows(const Screen& s) {
-  return s.mode() == ScreenMode::mode12 ? 30 : 25;
-}
-
 }  // namespace
 
 char cell_char(const Screen& screen, int row, int column) {
