@@ -1,1 +1,83 @@
+#include "platform/sdl/sdl_backend.h"
+
 #include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace kv {
+
+namespace {
+double local_time_of_day() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto since_second =
+      now - std::chrono::system_clock::from_time_t(t);  // the part of the current second
+  return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec +
+         std::chrono::duration<double>(since_second).count();
+}
+
+// Num Lock as the key press itself shows it: a keypad key's digit arrives as text input
+// right behind its press exactly when Num Lock is on. (SDL's own modifier state starts
+// as "off" under X11 whatever the keyboard says, so it would get the first keys wrong.)
+bool num_lock_shown_by(const SDL_Event& e) {
+  SDL_Event next;
+  return e.type == SDL_KEYDOWN &&
+         SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_TEXTINPUT;
+}
+}  // namespace
+
+SdlBackend::SdlBackend()
+    : presenter_(window_.get()),
+      start_time_of_day_(local_time_of_day()),
+      refresh_interval_(1.0 / window_.refresh_rate()) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::pump(KeyBuffer& keys) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        throw ProgramEnd{};
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          window_needs_picture_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        presenter_.forget_targets();
+        window_needs_picture_ = true;
+        break;
+      default: {
+        const KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
+        if (t.toggle_fullscreen) window_.toggle_fullscreen();
+        for (const std::string& key : t.keys) keys.push(key);
+      }
+    }
+  }
+}
+
+void SdlBackend::present(const Screen& screen) {
+  if (shown_once_ && screen.generation() == shown_generation_ && !window_needs_picture_) return;
+  const double now = real_clock_.now();
+  if (now < next_show_s_) return;
+  presenter_.show(screen);
+  shown_generation_ = screen.generation();
+  shown_once_ = true;
+  window_needs_picture_ = false;
+  next_show_s_ = now + refresh_interval_;
+}
+
+void SdlBackend::play(const ToneEvent&) {}
+
+}  // namespace kv

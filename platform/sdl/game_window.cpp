@@ -1,0 +1,49 @@
+#include "platform/sdl/game_window.h"
+
+#include <algorithm>
+
+#include "platform/sdl/sdl_start_failure.h"
+
+namespace kv {
+
+namespace {
+constexpr int kBaseWidth = 640;
+constexpr int kBaseHeight = 480;
+}  // namespace
+
+GameWindow::GameWindow() {
+  SDL_Rect desk{0, 0, kBaseWidth, kBaseHeight};
+  SDL_GetDisplayUsableBounds(0, &desk);
+  const int factor = std::max(1, std::min(desk.w / kBaseWidth, desk.h / kBaseHeight));
+  windowed_w_ = kBaseWidth * factor;
+  windowed_h_ = kBaseHeight * factor;
+  window_ =
+      SDL_CreateWindow("KESTRAVONDEL!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_w_,
+                       windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw SdlStartFailure(sdl_failure("cannot open the game's window"));
+  SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
+}
+
+GameWindow::~GameWindow() {
+  SDL_DestroyWindow(window_);
+}
+
+void GameWindow::toggle_fullscreen() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+  } else {
+    SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}
+
+int GameWindow::refresh_rate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60;
+}
+
+}  // namespace kv

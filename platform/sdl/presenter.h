@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/display.h"
+#include "platform/sdl/frame_convert.h"
+
+namespace kv {
+
+// Shows the screen in the window: the attributes go through the palette straight into
+// a streaming texture, which is enlarged by whole numbers without smoothing and then
+// fitted to the window's 4:3 picture with smoothing.
+class Presenter {
+ public:
+  explicit Presenter(SDL_Window* window);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  void show(const Screen& screen);
+  // The renderer lost its target textures (a device reset): make them again.
+  void forget_targets();
+  const char* renderer_name() const { return info_.name; }
+
+ private:
+  void update_colours(const std::array<Rgb, 256>& palette);
+  void upload(const Screen& screen);
+  SDL_Texture* enlarged(int width, int height);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_RendererInfo info_{};
+  SDL_PixelFormat* format_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // the screen's own pixels
+  int frame_w_ = 0, frame_h_ = 0;
+  SDL_Texture* target_ = nullptr;  // the whole-number enlargement
+  int target_w_ = 0, target_h_ = 0;
+  std::array<Rgb, 256> palette_{};
+  ColourTable colours_{};
+  bool colours_valid_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+#include "platform/sdl/renderer_choice.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "platform/sdl/sdl_start_failure.h"
+
+namespace kv {
+
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+// OpenGL drawn by the processor (Mesa's llvmpipe and friends) costs far more than
+// SDL's software renderer for the same picture.
+bool is_software_opengl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string) return false;
+  const auto* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+  if (!name) return false;
+  const std::string_view n(name);
+  for (std::string_view soft : {"llvmpipe", "softpipe", "Software", "swrast", "SWR"})
+    if (n.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
+bool draws_into_textures(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+}  // namespace
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  // A renderer the player asked for by SDL_RENDER_DRIVER is taken as it is.
+  const bool chosen_by_player = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+    if (chosen_by_player || (draws_into_textures(r) && !is_software_opengl(r))) return r;
+    SDL_DestroyRenderer(r);
+  }
+  // The software renderer shows its picture through the window's own framebuffer,
+  // never through a texture of another renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+  throw SdlStartFailure(sdl_failure("no renderer for the window"));
+}
+
+}  // namespace kv
