@@ -30,9 +30,12 @@ Clock& HeadlessBackend::clock() {
   return virtual_clock_;
 }
 
+// The script types like a patient typist: keys due while the type-ahead buffer is full
+// wait until the game has read some, so a long "text" reaches a line input whole.
 void HeadlessBackend::pump(KeyBuffer& keys) {
   const double now = clock().now();
-  while (next_key_ < options_.keys.size() && options_.keys[next_key_].time_s <= now)
+  while (next_key_ < options_.keys.size() && options_.keys[next_key_].time_s <= now &&
+         keys.size() < KeyBuffer::kCapacity)
     keys.push(options_.keys[next_key_++].key);
 }
 

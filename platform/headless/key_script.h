@@ -24,7 +24,8 @@ namespace kv {
 //     text runs to the last quote of the line, so it may hold quotes itself.
 // Blank lines and lines starting with # are ignored; spaces around the fields and a
 // carriage return before the line end are allowed. Several keys may share a TIME and
-// are typed in the order of the script; lines need not be in time order.
+// are typed in the order of the script; lines need not be in time order. Keys never
+// overflow the type-ahead buffer: those due while it is full wait until there is room.
 struct KeyScriptError : std::runtime_error {
   KeyScriptError(int line, const std::string& what)
       : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}

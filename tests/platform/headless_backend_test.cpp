@@ -166,6 +166,23 @@ TEST_F(HeadlessMachine, ScriptedKeysArriveAtTheirTimeInScriptOrder) {
   EXPECT_TRUE(keys.empty());
 }
 
+TEST_F(HeadlessMachine, ALongTextWaitsForRoomInTheTypeAheadBuffer) {
+  constexpr std::size_t kTyped = 300;  // a line input takes up to 255 characters
+  HeadlessOptions o;
+  for (std::size_t i = 0; i < kTyped; ++i)
+    o.keys.push_back({0.0, std::string(1, static_cast<char>('a' + i % 26))});
+  HeadlessBackend backend(o);
+  KeyBuffer keys;
+  std::string typed;
+  for (int pump = 0; pump < 20; ++pump) {
+    backend.pump(keys);
+    EXPECT_LE(keys.size(), KeyBuffer::kCapacity);
+    for (int read = 0; read < 20 && !keys.empty(); ++read) typed += keys.pop();
+  }
+  ASSERT_EQ(typed.size(), kTyped);
+  for (std::size_t i = 0; i < kTyped; ++i) ASSERT_EQ(typed[i], 'a' + i % 26) << "key " << i;
+}
+
 TEST_F(HeadlessMachine, SaveFilesGoToTheGivenDirectory) {
   HeadlessOptions o;
   o.save_dir = file("saves");
