@@ -106,4 +106,15 @@ void Screen::set_pixel(int x, int y, std::uint8_t attribute) {
   touch();
 }
 
+void Screen::paint_glyph(int x, int y, const std::uint8_t* rows, int height, std::uint8_t ink) {
+  for (int r = 0; r < height; ++r) {
+    if (y + r < 0 || y + r >= height_) continue;
+    for (int c = 0; c < 8; ++c) {
+      if (x + c < 0 || x + c >= width_) continue;
+      put(x + c, y + r, (rows[r] >> (7 - c)) & 1 ? ink : std::uint8_t{0});
+    }
+  }
+  touch();
+}
+
 }  // namespace kv

@@ -81,6 +81,10 @@ class Screen {
   // Writes one pixel without any rule: for the text painter. Outside the screen
   // nothing happens.
   void set_pixel(int x, int y, std::uint8_t attribute);
+  // Repaints one character cell 8 pixels wide whose top-left pixel is (x, y): the
+  // set bits of each glyph row (bit 7 leftmost) in `ink`, the rest attribute 0.
+  // For the text painter; what lies outside the screen is left out.
+  void paint_glyph(int x, int y, const std::uint8_t* rows, int height, std::uint8_t ink);
 
  private:
   void touch() { ++generation_; }

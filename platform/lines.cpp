@@ -22,12 +22,35 @@ bool drawn_at(std::uint16_t pattern, i64 p) {
   return ((pattern >> (15 - p % 16)) & 1) != 0;
 }
 
-// The minor-axis offset of step i of a line with the given major and minor
-// extents: i * minor / major rounded to nearest, halves away from the start.
-i64 minor_offset(i64 i, i64 major, i64 minor) {
-  return static_cast<i64>((2 * static_cast<i128>(i) * minor + major) /
-                          (2 * static_cast<i128>(major)));
-}
+// The minor-axis offsets of the steps of a line with the given major and minor
+// extents: step i is at i * minor / major rounded to nearest, halves away from the
+// start, i.e. floor((2 i minor + major) / (2 major)). Walked from any first step on
+// with the remainder carried, as Bresenham's error term does.
+class MinorSteps {
+ public:
+  MinorSteps(i64 first, i64 major, i64 minor) : den_(2 * major), inc_(2 * minor) {
+    if (major == 0) {
+      den_ = 1;
+      inc_ = 0;
+      return;
+    }
+    const i128 num = 2 * static_cast<i128>(first) * minor + major;
+    offset_ = static_cast<i64>(num / den_);
+    rem_ = static_cast<i64>(num % den_);
+  }
+  i64 offset() const { return offset_; }
+  void next() {
+    rem_ += inc_;
+    if (rem_ >= den_) {  // minor <= major: at most one carry per step
+      rem_ -= den_;
+      ++offset_;
+    }
+  }
+
+ private:
+  i64 den_, inc_;
+  i64 offset_ = 0, rem_ = 0;
+};
 
 }  // namespace
 
@@ -46,9 +69,10 @@ i64 Screen::draw_segment(i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t attribute,
     // Along x: only the steps whose column lies on the screen are visited.
     const i64 first = std::max<i64>(0, -x1);
     const i64 last = std::min<i64>(dx, width_ - 1 - x1);
-    for (i64 i = first; i <= last; ++i) {
+    MinorSteps minor(first, dx, ady);
+    for (i64 i = first; i <= last; ++i, minor.next()) {
       if (!drawn_at(pattern, phase + i)) continue;
-      const i64 y = y1 + sy * (dx == 0 ? 0 : minor_offset(i, dx, ady));
+      const i64 y = y1 + sy * minor.offset();
       if (y < 0 || y >= height_) continue;
       put(x1 + i, y, attribute);
       changed = true;
@@ -57,9 +81,10 @@ i64 Screen::draw_segment(i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t attribute,
     // Along y, from y1 toward y2: only the steps whose row lies on the screen.
     const i64 first = std::max<i64>(0, sy > 0 ? -y1 : y1 - (height_ - 1));
     const i64 last = std::min<i64>(ady, sy > 0 ? height_ - 1 - y1 : y1);
-    for (i64 i = first; i <= last; ++i) {
+    MinorSteps minor(first, ady, dx);
+    for (i64 i = first; i <= last; ++i, minor.next()) {
       if (!drawn_at(pattern, phase + i)) continue;
-      const i64 x = x1 + minor_offset(i, ady, dx);
+      const i64 x = x1 + minor.offset();
       if (x < 0 || x >= width_) continue;
       put(x, y1 + sy * i, attribute);
       changed = true;

@@ -38,7 +38,8 @@ Status Text::set_text_color(float attribute) {
 void Text::keep_on_screen() {
   TextCursor& cur = screen_.cursor();
   if (cur.row <= rows()) return;
-  screen_.scroll_up((cur.row - rows()) * cell_height(screen_.mode()));
+  const int lines = cur.row - rows();
+  screen_.scroll_up(lines >= rows() ? screen_.height() : lines * cell_height(screen_.mode()));
   cur.row = rows();
 }
 
@@ -59,13 +60,7 @@ void Text::put_char(unsigned char code) {
   const ScreenMode mode = screen_.mode();
   const int h = cell_height(mode);
   const int x0 = (cur.column - 1) * kCellWidth, y0 = (cur.row - 1) * h;
-  const std::uint8_t* glyph = glyph_rows(mode, code);
-  const auto ink = static_cast<std::uint8_t>(cur.attribute);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < kCellWidth; ++x) {
-      screen_.set_pixel(x0 + x, y0 + y, (glyph[y] >> (7 - x)) & 1 ? ink : std::uint8_t{0});
-    }
-  }
+  screen_.paint_glyph(x0, y0, glyph_rows(mode, code), h, static_cast<std::uint8_t>(cur.attribute));
   ++cur.column;
 }
 
