@@ -67,32 +67,43 @@ float at_least_one(float v) {
   return v < 1.0f ? 1.0f : v;
 }
 
+// Applies the fade-out's palette writes, which run without any pause.
+void fade_out(Game& g) {
+  for (const FadeStep& step : title_fade(g.s.loop_index)) {
+    palette(g, 255, step.title);
+    g.s.colour_step = step.colour_step;
+    palette(g, 15, step.white);
+    if (step.grey) palette(g, 7, *step.grey);
+  }
+}
+
+}  // namespace
+
 // The title goes toward dark red from where the pulse left it; the white and grey
 // texts dim with it.
-void fade_out(Game& g) {
-  GameState& s = g.s;
-  float f = s.loop_index;
+std::array<FadeStep, 63> title_fade(float pulse_level) {
+  std::array<FadeStep, 63> steps{};
+  float f = pulse_level;
   const float step = f / 63.0f;
   float r = 63;
-  float gr = 63;
-  s.colour_step = 63;
+  float g = 63;
+  float b = 63;
   for (int k = 63; k >= 1; --k) {
     f -= step;
     if (f > 63.0f) f = 63.0f;
     if (f < 1.0f) f = 1.0f;
     f = std::floor(f);
-    palette(g, 255, f * 256.0f + static_cast<float>(k));
+    FadeStep& out = steps[static_cast<std::size_t>(63 - k)];
+    out.title = f * 256.0f + static_cast<float>(k);
     r = at_least_one(r - 1.0f);
-    gr = at_least_one(gr - 1.0f);
-    s.colour_step = at_least_one(s.colour_step - 1.0f);
-    palette(g, 15, gr * 256.0f + r + s.colour_step * 65536.0f);
-    if (r > 30.0f) {
-      palette(g, 7, (r - 30.0f) + (gr - 30.0f) * 256.0f + (s.colour_step - 30.0f) * 65536.0f);
-    }
+    g = at_least_one(g - 1.0f);
+    b = at_least_one(b - 1.0f);
+    out.colour_step = b;
+    out.white = g * 256.0f + r + b * 65536.0f;
+    if (r > 30.0f) out.grey = (r - 30.0f) + (g - 30.0f) * 256.0f + (b - 30.0f) * 65536.0f;
   }
+  return steps;
 }
-
-}  // namespace
 
 void run_title(Game& g) {
   Platform& p = g.p;
