@@ -40,7 +40,7 @@ std::uint8_t Timing::tick_count() {
 void Timing::busy_pause(float steps) {
   // The loop counts 1 to n: no step at all below 1.
   const double n = steps >= 1.0f ? std::floor(static_cast<double>(steps)) : 0.0;
-  pause_for(n * kPauseStepSeconds);
+  pause_for(n * kPauseStepSeconds, n);
 }
 
 void Timing::wait_pit_cycles(float n) {
@@ -60,11 +60,13 @@ double Timing::now() const {
 }
 
 void Timing::wait_until(double deadline) {
+  double added = 0.0;
   if (deadline > now()) {
+    added = deadline - std::max(deadline_, backend_.clock().now());
     deadline_ = deadline;
     paused_since_poll_ = true;
   }
-  serve_deadline();
+  serve_deadline(-1, added);
 }
 
 void Timing::present_and_pump() {
@@ -77,19 +79,20 @@ void Timing::end_poll(bool found_key) {
   paused_since_poll_ = false;
 }
 
-void Timing::pause_for(double seconds) {
+void Timing::pause_for(double seconds, double steps) {
   deadline_ = std::max(deadline_, backend_.clock().now() - kBehindSlack) + seconds;
   if (seconds > 0.0) paused_since_poll_ = true;
-  serve_deadline();
+  serve_deadline(steps, seconds);
 }
 
-void Timing::serve_deadline() {
+void Timing::serve_deadline(double steps, double nominal_s) {
   Clock& clock = backend_.clock();
   present_and_pump();
   while (deadline_ - clock.now() > clock.shortest_sleep()) {
     clock.sleep_until(std::min(deadline_, clock.now() + kPresentInterval));
     present_and_pump();
   }
+  if (pacing_log_) pacing_log_->note(steps, nominal_s, deadline_, clock.now());
 }
 
 // The clock ticks from the start of the run on.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/pacing_log.h"
 
 namespace kv {
 
@@ -50,8 +53,8 @@ class Timing {
   void charge_empty_poll() { end_poll(false); }
 
  private:
-  void pause_for(double seconds);
-  void serve_deadline();
+  void pause_for(double seconds, double steps = -1);
+  void serve_deadline(double steps, double nominal_s);
   std::int64_t tick_index(double game_time) const;
   double tick_edge_time(std::int64_t tick) const;
 
@@ -60,6 +63,7 @@ class Timing {
   KeyBuffer& keys_;
   double deadline_ = 0.0;  // where the pauses so far end, on the game's clock
   bool paused_since_poll_ = false;
+  std::unique_ptr<PacingLog> pacing_log_ = PacingLog::from_environment();
 };
 
 // Random numbers: uniform on [0, 1) with 24 bits, seeded once from the clock. The
