@@ -306,6 +306,28 @@ TEST(Screen, ClippedStyleCountsFromTheTrueStart) {
   EXPECT_THAT(first16, ElementsAre(2, 5, 6, 7, 9, 10, 11, 13, 15));
 }
 
+TEST(Screen, ClippedLineKeepsExactlyTheVisiblePixelsOfTheWholeLine) {
+  // Moving both ends moves every pixel of a line by the same amount, so the line drawn
+  // wholly on the screen, moved back, shows what a clipped one must keep.
+  struct Case {
+    int x1, y1, x2, y2, style;
+  };
+  for (const Case c : std::vector<Case>{{-37, -11, 50, 29, Screen::kSolid},
+                                        {-37, -11, 50, 29, 10101},
+                                        {20, -90, -7, 60, 5674},
+                                        {-5, 70, 40, -3, 21219},
+                                        {-60, 5, -1, 5, 7456},
+                                        {3, -80, 3, 20, 4379}}) {
+    Screen whole = play_screen(), clipped = play_screen();
+    whole.draw_line(c.x1 + 200, c.y1 + 200, c.x2 + 200, c.y2 + 200, 15, c.style);
+    clipped.draw_line(c.x1, c.y1, c.x2, c.y2, 15, c.style);
+    Points visible;
+    for (auto [x, y] : lit(whole))
+      if (x >= 200 && y >= 200) visible.insert({x - 200, y - 200});
+    EXPECT_EQ(lit(clipped), visible) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+}
+
 TEST(Screen, HugeAndInfiniteCoordinatesDrawOnlyWhatIsVisible) {
   Screen s = play_screen();
   EXPECT_EQ(s.draw_line(-kInf, 10, kInf, 10, 15), Status::ok);
