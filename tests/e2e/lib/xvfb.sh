@@ -1,0 +1,51 @@
+# Helpers for end-to-end tests of the real window under Xvfb. Source this file.
+#   xvfb_start            starts a private X server and exports DISPLAY
+#   xvfb_stop             stops it (installed as an EXIT trap by xvfb_start)
+#   window_wait NAME [S]  prints the id of the first window called NAME, within S seconds
+#   window_shot ID FILE   writes the window's contents as a PNG
+#   pixels_of FILE RGB    prints "x y" for every pixel of colour RGB ("85,255,85")
+# The X server needs no free display number of its own: Xvfb picks one.
+
+XVFB_PID=""
+
+xvfb_stop() {
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
+}
+
+xvfb_start() {
+  local fifo display
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  trap xvfb_stop EXIT
+  read -r -t 10 display <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start"; return 1; }
+  rm -f "$fifo"
+  export DISPLAY=":$display"
+}
+
+window_wait() {
+  local name="$1" seconds="${2:-10}" id i
+  for ((i = 0; i < seconds * 10; i++)); do
+    id="$(xdotool search --name "^${name}\$" 2>/dev/null | head -n 1 || true)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+window_shot() {
+  import -window "$1" "$2"
+}
+
+pixels_of() {
+  convert "$1" txt:- | awk -v want="($2)" '
+    $2 == want { split($1, at, /[,:]/); print at[1], at[2] }'
+}
