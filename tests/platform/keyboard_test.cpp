@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
+#include "tests/support/screen_reader.h"
 
 namespace kv {
 namespace {
@@ -136,6 +137,30 @@ TEST_F(Keys, InputTextWaitsForThePlayer) {
   type_text("Ann\r", 5.0);
   EXPECT_EQ(p.keyboard.input_text("Name"), "Ann");
   EXPECT_NEAR(p.timing.now(), 5.02, 0.002);
+}
+
+TEST_F(Keys, TheLineIsEchoedAndARefusedLineAsksAgain) {
+  type_text("Roza, K\rAnn\r");
+  EXPECT_EQ(p.keyboard.input_text("What is your name"), "Ann");
+  EXPECT_EQ(test::row_text(p.screen, 1), "What is your name? Roza, K");
+  EXPECT_EQ(test::row_text(p.screen, 2), "Redo from start");
+  EXPECT_EQ(test::row_text(p.screen, 3), "What is your name? Ann");
+  EXPECT_EQ(p.screen.cursor().row, 4);
+  EXPECT_EQ(p.screen.cursor().column, 1);
+}
+
+TEST_F(Keys, BackspaceErasesOnTheScreenToo) {
+  type_text("Rox\bza\r");
+  p.keyboard.input_text("Name");
+  EXPECT_EQ(test::row_text(p.screen, 1), "Name? Roza");
+}
+
+TEST_F(Keys, BackspaceGoesBackOverTheEndOfARow) {
+  // "Name? " and 75 letters: the last one wraps onto row 2.
+  type_text(std::string(75, 'a') + "\b\b\r");
+  EXPECT_EQ(p.keyboard.input_text("Name"), std::string(73, 'a'));
+  EXPECT_EQ(test::row_text(p.screen, 1), "Name? " + std::string(73, 'a'));
+  EXPECT_EQ(test::row_text(p.screen, 2), "");
 }
 
 struct FieldCase {
