@@ -60,9 +60,8 @@ double Timing::now() const {
 }
 
 void Timing::wait_until(double deadline) {
-  double added = 0.0;
-  if (deadline > now()) {
-    added = deadline - std::max(deadline_, backend_.clock().now());
+  const double added = std::max(0.0, deadline - now());
+  if (added > 0.0) {
     deadline_ = deadline;
     paused_since_poll_ = true;
   }
