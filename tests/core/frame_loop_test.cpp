@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/scenario.h"
+#include "../support/screen_reader.h"
 #include "core/play_setup.h"
 #include "platform/keyboard.h"
 
@@ -42,6 +45,7 @@ class FrameLoop : public ::testing::Test {
   }
 
   GameState& s() { return sc.game.s; }
+  std::string row(int r) const { return test::row_text(sc.game.p.screen, r); }
   int pixel(int x, int y) const { return sc.game.p.screen.pixel(x, y); }
 
   // The ship's image with its reference point at (x, y): the barrel with its dark
@@ -165,6 +169,24 @@ TEST_F(FrameLoop, DigitKeysOneToSevenSelectTheWeaponWhenNoShotIsOnTheScreen) {
   }
 }
 
+TEST_F(FrameLoop, AChangedWeaponIsLabelledAndTheSameOneIsNot) {
+  frame("7");  // already LASERS
+  EXPECT_EQ(row(1).substr(0, 9), "Energy: 7");
+  frame("1");
+  EXPECT_EQ(s().weapon_type, 0);
+  EXPECT_EQ(row(1).substr(0, 49), std::string(30, ' ') + "Weapon type: FLAT L");
+}
+
+TEST_F(FrameLoop, AWeaponKeyWithAShotOnTheScreenPrintsTheRefusal) {
+  frame(" ");
+  ASSERT_EQ(s().shots_in_flight, 1);
+  frame("1");
+  EXPECT_EQ(s().weapon_type, 6);
+  const std::string refusal =
+      "You can't change your weapon type when there is a bullet on the screen!";
+  EXPECT_EQ(row(1).substr(0, refusal.size()), refusal);
+}
+
 TEST_F(FrameLoop, SpaceFiresFromTheShipAndTheShotFliesFromTheSameFrame) {
   frame();
   frame(" ");
@@ -201,6 +223,22 @@ TEST_F(FrameLoop, QuitEndsTheProgramInTheMiddleOfFlyingShots) {
     EXPECT_EQ(sc.game.frames, frames);
     EXPECT_EQ(s().shots_in_flight, 2);
   }
+}
+
+// The whole program on the headless machine: "n" declines the instructions, two
+// shots go up, and "q" ends the run while they fly.
+TEST(Program, QuitKeyEndsTheRunWhileShotsFly) {
+  HeadlessOptions options;
+  options.keys = {{0.5, "n"}, {1.0, " "}, {1.1, " "}, {1.3, "q"}};
+  options.until_s = 10.0;
+  test::Scenario sc(std::move(options));
+  EXPECT_TRUE(sc.run());
+  EXPECT_EQ(sc.game.s.shots_in_flight, 2);
+  EXPECT_GT(sc.game.frames, 0u);
+  std::vector<double> shot_tones;
+  for (const ToneEvent& t : sc.backend.sound_log())
+    if (t.frequency_hz >= 1000) shot_tones.push_back(t.frequency_hz);
+  EXPECT_EQ(shot_tones, (std::vector<double>{1020, 1040}));
 }
 
 }  // namespace
