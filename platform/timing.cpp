@@ -86,10 +86,13 @@ void Timing::pause_for(double seconds, double steps) {
 
 void Timing::serve_deadline(double steps, double nominal_s) {
   Clock& clock = backend_.clock();
-  present_and_pump();
+  backend_.present(screen_);
+  // Events are taken in before every sleep (and by every key poll), so a pause too
+  // short to sleep costs no more than a look at the clock.
   while (deadline_ - clock.now() > clock.shortest_sleep()) {
+    backend_.pump(keys_);
     clock.sleep_until(std::min(deadline_, clock.now() + kPresentInterval));
-    present_and_pump();
+    backend_.present(screen_);
   }
   if (pacing_log_) pacing_log_->note(steps, nominal_s, deadline_, clock.now());
 }

@@ -27,7 +27,8 @@ inline constexpr double kEmptyPollSeconds = 1e-3;
 // The pauses run on one running deadline: each pause ends its own length after the
 // end of the one before (or after now, when the game has fallen behind by more than a
 // little), so what presenting or drawing costs never changes the game's speed. A
-// pause too short to be worth a sleep is carried into the next one.
+// pause too short to be worth a sleep is carried into the next one. Every wait
+// presents; those that sleep take in the backend's events first.
 class Timing {
  public:
   Timing(Backend& backend, Screen& screen, KeyBuffer& keys)
