@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../support/headless_run.h"
+#include "../support/png_read.h"
 #include "../support/scenario.h"
 #include "../support/screen_reader.h"
 #include "core/play_setup.h"
 #include "platform/keyboard.h"
+#include "platform/timing.h"
 
 namespace kv {
 namespace {
@@ -239,6 +244,45 @@ TEST(Program, QuitKeyEndsTheRunWhileShotsFly) {
   for (const ToneEvent& t : sc.backend.sound_log())
     if (t.frequency_hz >= 1000) shot_tones.push_back(t.frequency_hz);
   EXPECT_EQ(shot_tones, (std::vector<double>{1020, 1040}));
+}
+
+// The same through kestrav-headless and its files: the ship steered, the speed raised,
+// two shots fired, a refused weapon change, and "q" while both shots climb.
+TEST(Program, AScriptedRunShowsTheShipItsShotsAndTheirTones) {
+  test::HeadlessRun r;
+  // The first frame types the heart's alert before the ship is put: play starts at 2 s.
+  r.write("keys.txt",
+          "0.1 n\n2.0 right\n2.1 right\n2.2 right\n2.3 up\n2.4 space\n2.5 space\n"
+          "2.6 1\n2.8 q\n");
+  ASSERT_EQ(r.run({"--keys", "keys.txt", "--until", "20", "--snap", "2.7:play.png", "--state",
+                   "st.json", "--sound-log", "tones.log"}),
+            0)
+      << r.err();
+  const std::string state = r.read("st.json");
+  const std::pair<const char*, double> values[] = {
+      {"ship_x", 45},     {"ship_y", 460},        {"scroll_speed", 2},
+      {"weapon_type", 6}, {"shots_in_flight", 2}, {"shots_fired", 2},
+  };
+  for (const auto& [field, value] : values)
+    EXPECT_EQ(test::state_number(state, field), value) << field;
+
+  std::istringstream log(r.read("tones.log"));
+  std::vector<double> shot_tones;
+  for (double start, hz, length; log >> start >> hz >> length;) {
+    if (hz < 1000) continue;
+    shot_tones.push_back(hz);
+    EXPECT_NEAR(length, 0.3 * kTickSeconds, 1e-6);
+  }
+  EXPECT_EQ(shot_tones, (std::vector<double>{1020, 1040}));
+
+  // Both LASERS bars climb the ship's column (x 45..46) above it.
+  const auto image = test::read_png(r.path("play.png").string());
+  ASSERT_TRUE(image);
+  int green_rows = 0;
+  for (int y = 16; y < 440; ++y)
+    green_rows += image->at(45, y) == std::array<std::uint8_t, 3>{85, 255, 85} &&
+                  image->at(46, y) == std::array<std::uint8_t, 3>{85, 255, 85};
+  EXPECT_EQ(green_rows, 18);
 }
 
 }  // namespace
