@@ -78,6 +78,4 @@ void SdlBackend::present(const Screen& screen) {
   next_show_s_ = now + refresh_interval_;
 }
 
-void SdlBackend::play(const ToneEvent&) {}
-
 }  // namespace kv

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/sdl/audio_device.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/tone.h"
 
 namespace kv {
 
@@ -18,25 +17,23 @@ namespace kv {
 // The picture is shown at most once per display refresh, and only when it changed
 // (or the window needs it again): a presentation point that comes too soon after the
 // last showing leaves the picture for the next one.
-class SdlBackend final : public Backend, private ToneSink {
+class SdlBackend final : public Backend {
  public:
   SdlBackend();
   ~SdlBackend() override;
 
   Clock& clock() override { return real_clock_; }
-  ToneSink& tones() override { return *this; }
+  ToneSink& tones() override { return audio_; }
   double start_time_of_day() const override { return start_time_of_day_; }
   void pump(KeyBuffer& keys) override;
   void present(const Screen& screen) override;
 
  private:
-  // ToneSink
-  void play(const ToneEvent& tone) override;
-
   SdlSession session_;
   GameWindow window_;
   Presenter presenter_;
   RealClock real_clock_;
+  AudioDevice audio_{real_clock_};
   double start_time_of_day_ = 0.0;
   double refresh_interval_ = 1.0 / 60.0;
 

@@ -1,0 +1,70 @@
+#include "platform/sdl/audio_device.h"
+
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/square_voice.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kBlockSeconds =
+    static_cast<double>(AudioDevice::kBlockFrames) / AudioDevice::kSampleRate;
+// How far the samples being made lag behind the game's clock: more than one block
+// (a tone the game starts must not fall into a block made before it), plus room for
+// the callback coming early.
+constexpr double kLag = kBlockSeconds + 4e-3;
+// Each block drifts this fraction of its error back toward the wanted lag, so the
+// samples keep an even pace while following the clock rather than the device.
+constexpr double kFollow = 0.1;
+// An error beyond this (the device stalled) is put right at once.
+constexpr double kLost = 0.05;
+
+}  // namespace
+
+AudioDevice::AudioDevice(const Clock& clock) : clock_(clock) {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = kBlockFrames;
+  want.callback = &AudioDevice::fill;
+  want.userdata = this;
+  voice_ = std::make_unique<SquareVoice>(kSampleRate);
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    voice_.reset();
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioDevice::~AudioDevice() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void AudioDevice::play(const ToneEvent& tone) {
+  if (voice_) voice_->schedule(tone);
+}
+
+void SDLCALL AudioDevice::fill(void* self, Uint8* stream, int bytes) {
+  static_cast<AudioDevice*>(self)->render(reinterpret_cast<float*>(stream),
+                                          bytes / static_cast<int>(sizeof(float)));
+}
+
+void AudioDevice::render(float* out, int frames) {
+  const double wanted = clock_.now() - kLag;
+  if (!started_ || std::abs(wanted - next_block_time_) > kLost) {
+    next_block_time_ = wanted;
+    started_ = true;
+  } else {
+    next_block_time_ += (wanted - next_block_time_) * kFollow;
+  }
+  voice_->render(out, frames, next_block_time_);
+  next_block_time_ += static_cast<double>(frames) / kSampleRate;
+}
+
+}  // namespace kv

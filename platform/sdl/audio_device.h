@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/tone.h"
+
+namespace kv {
+
+class Clock;
+class SquareVoice;
+
+// The sound card's end of the voice: an SDL audio device whose callback renders the
+// square voice. Sound timing never comes from the device: each block of samples is
+// placed on the game's clock, a fixed short delay behind it, so every tone starts at
+// its own moment of the game's time and lasts its own length. Without a device the
+// game runs silently, with the same timing.
+class AudioDevice final : public ToneSink {
+ public:
+  static constexpr int kSampleRate = 48000;
+  static constexpr int kBlockFrames = 240;  // 5 ms
+
+  explicit AudioDevice(const Clock& clock);
+  ~AudioDevice() override;
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool sounding() const { return device_ != 0; }
+  void play(const ToneEvent& tone) override;
+
+ private:
+  static void SDLCALL fill(void* self, Uint8* stream, int bytes);
+  void render(float* out, int frames);
+
+  const Clock& clock_;
+  std::unique_ptr<SquareVoice> voice_;
+  SDL_AudioDeviceID device_ = 0;
+  // Audio thread only: the game time of the next block's first sample.
+  double next_block_time_ = 0.0;
+  bool started_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: it opens as the largest whole multiple of 640x480 that
+# fits the desktop, shows the ship in its yellow where the first frame puts it (sprite
+# top-left at (0, 440)), keeps the picture 4:3 with black bars in a window of another
+# shape, and closing the window ends the game with status 0.
+set -euo pipefail
+bin="${KESTRAV_BIN:?}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+close_window="$(dirname "$bin")/close_window"
+# shellcheck source=lib/xvfb.sh
+source "$here/lib/xvfb.sh"
+# shellcheck source=lib/play_start.sh
+source "$here/lib/play_start.sh"
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+[ -x "$close_window" ] || { echo "SKIP: close_window was not built (no X11 library)"; exit 0; }
+
+work="$(mktemp -d)"
+game=""
+finish() {
+  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
+  xvfb_stop
+  rm -rf "$work"
+}
+xvfb_start  # a 1280x1024 screen
+trap finish EXIT
+
+SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
+game=$!
+win="$(window_wait "KESTRAVONDEL!" 20)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
+xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+
+read -r w h < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
+[ "$w $h" = "1280 960" ] || { echo "the window opened at ${w}x${h}, expected 1280x960"; exit 1; }
+
+# The ship's pixels, game coordinates: the barrel (columns 13..17 but the dark slit in
+# 15) on rows 440..457 and the wings on row 459, all in yellow; black around them.
+yellow_points() {
+  for y in 441 450 457; do echo "13 $y"; echo "14 $y"; echo "16 $y"; echo "17 $y"; done
+  for x in 0 5 10 15 20 25 30; do echo "$x 459"; done
+}
+black_points() {
+  for y in 441 450 457; do echo "15 $y"; echo "12 $y"; echo "18 $y"; done
+  echo "40 459"; echo "5 455"; echo "25 462"
+}
+
+# Counts the game points of a list whose screen pixels in the screenshot are not the
+# wanted colour; the 640x480 picture lies at (ox, oy), pw by ph pixels, in the window.
+misses() {  # misses PNG OX OY PW PH R,G,B POINTS_FILE
+  convert "$1" -depth 8 txt:- | awk -v ox="$2" -v oy="$3" -v pw="$4" -v ph="$5" \
+    -v want="($6)" '
+    FNR == NR { at[int(ox + ($1 + 0.5) * pw / 640) "," int(oy + ($2 + 0.5) * ph / 480)] = NR
+                n = NR; next }
+    { split($1, p, /[,:]/); k = p[1] "," p[2]
+      if ((k in at) && $2 == want) good[at[k]] = 1 }
+    END { m = 0; for (i = 1; i <= n; i++) if (!(i in good)) m++; print m }' "$7" -
+}
+yellow_points >"$work/yellow.txt"
+black_points >"$work/black.txt"
+
+check_ship() {  # check_ship OX OY PW PH: true when every ship pixel is where it belongs
+  local png="$work/shot.png" y b
+  import -window "$win" "$png"
+  y="$(misses "$png" "$@" "255,255,85" "$work/yellow.txt")"
+  b="$(misses "$png" "$@" "0,0,0" "$work/black.txt")"
+  echo "picture at ($1,$2) $3x$4: $y yellow and $b black pixels of the ship amiss"
+  [ "$y" = 0 ] && [ "$b" = 0 ]
+}
+play_start "$win" "$work" || { echo "no play screen with the ship"; exit 1; }
+check_ship 0 0 1280 960 || { echo "the ship is not at its place in the 1280x960 window"; exit 1; }
+
+# A wider window: the same picture, centred between black bars.
+xdotool windowsize "$win" 1400 960
+found=""
+for _ in $(seq 1 20); do
+  if check_ship 60 0 1280 960 >"$work/check.txt"; then found=1; break; fi
+  sleep 0.5
+done
+cat "$work/check.txt"
+[ -n "$found" ] || { echo "the ship is not at its place in the 1400x960 window"; exit 1; }
+bars="$(convert "$work/shot.png" -crop 60x960+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)"
+[ "$bars" = 0 ] || { echo "the bar left of the picture is not black"; exit 1; }
+
+"$close_window" "$win"
+status=0
+for _ in $(seq 1 100); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || { echo "closing the window ended the game with status $status"; cat "$work/out.txt"; exit 1; }
+echo "closing the window ended the game with status 0"
