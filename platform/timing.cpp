@@ -15,9 +15,11 @@ namespace {
 constexpr double kSecondsPerDay = 86400.0;
 // Ticks per second as the tick wait reckons them (65536 / 3600).
 constexpr double kTickFactor = 18.20444444;
-// How far the pauses may fall behind the clock before the lost time is given up
-// (a long present or a slow drawing then does not make the following frames rush).
-constexpr double kBehindSlack = 2e-3;
+// How far the pauses may fall behind the clock and still make the time up: a picture
+// shown after a pause's end (a key poll presents, and may wait for the display's
+// refresh) is paid for by the next pause being that much shorter. A longer stall (the
+// window being dragged) is given up rather than rushed through afterwards.
+constexpr double kBehindSlack = 25e-3;
 // The longest sleep between two presentation points of one long wait.
 constexpr double kPresentInterval = 1.0 / 120.0;
 // More tick edges than any wait can ask for (about 1700 years).
@@ -85,10 +87,12 @@ void Timing::pause_for(double seconds, double steps) {
 }
 
 void Timing::serve_deadline(double steps, double nominal_s) {
+  // The picture is shown before the sleep, so that what showing it costs is part of
+  // the wait, and after each slice of it (the picture of the whole wait). Events are
+  // taken in before every sleep (and by every key poll), so a pause too short to sleep
+  // costs no more than a look at the clock.
   Clock& clock = backend_.clock();
   backend_.present(screen_);
-  // Events are taken in before every sleep (and by every key poll), so a pause too
-  // short to sleep costs no more than a look at the clock.
   while (deadline_ - clock.now() > clock.shortest_sleep()) {
     backend_.pump(keys_);
     clock.sleep_until(std::min(deadline_, clock.now() + kPresentInterval));
