@@ -47,12 +47,14 @@ black_points() {
 
 # Counts the game points of a list whose screen pixels in the screenshot are not the
 # wanted colour; the 640x480 picture lies at (ox, oy), pw by ph pixels, in the window.
+# Only the corner with the ship is read.
 misses() {  # misses PNG OX OY PW PH R,G,B POINTS_FILE
-  convert "$1" -depth 8 txt:- | awk -v ox="$2" -v oy="$3" -v pw="$4" -v ph="$5" \
-    -v want="($6)" '
+  local x0=$2 y0=$(($3 + 430 * $5 / 480)) cw=$((41 * $4 / 640)) ch=$((40 * $5 / 480))
+  convert "$1" -crop "${cw}x${ch}+${x0}+${y0}" +repage -depth 8 txt:- |
+    awk -v ox="$2" -v oy="$3" -v pw="$4" -v ph="$5" -v x0="$x0" -v y0="$y0" -v want="($6)" '
     FNR == NR { at[int(ox + ($1 + 0.5) * pw / 640) "," int(oy + ($2 + 0.5) * ph / 480)] = NR
                 n = NR; next }
-    { split($1, p, /[,:]/); k = p[1] "," p[2]
+    { split($1, p, /[,:]/); k = (p[1] + x0) "," (p[2] + y0)
       if ((k in at) && $2 == want) good[at[k]] = 1 }
     END { m = 0; for (i = 1; i <= n; i++) if (!(i in good)) m++; print m }' "$7" -
 }
