@@ -189,6 +189,27 @@ TEST_F(FallingHeart, AMissedHeartIsWipedAtTheBottom) {
   }
 }
 
+TEST(HeartInPlay, TheFirstFrameOfAGameAlertsAndTheHeartFallsAtOnce) {
+  HeadlessOptions o;
+  o.keys = {{0.5, "n"}};
+  o.until_s = 4;
+  test::Scenario sc(o);
+  EXPECT_FALSE(sc.run());
+  std::vector<double> beeps;
+  for (const ToneEvent& t : sc.backend.sound_log()) {
+    if (t.frequency_hz == 600) beeps.push_back(t.start_s);
+  }
+  ASSERT_EQ(beeps.size(), 14u);
+  EXPECT_GE(beeps.front(), 0.5);
+  EXPECT_LT(beeps.front(), 0.6);
+  const GameState& s = sc.game.s;
+  EXPECT_EQ(s.heart_announced, 1);
+  EXPECT_EQ(s.heart_falling, 1);
+  // About two seconds of frames after the alert: well on its way down.
+  EXPECT_GT(s.heart_y, 200);
+  EXPECT_EQ(s.heart_due_time, 0);
+}
+
 // The next heart comes 95 to 105 s after the last one ended, whatever the time of day.
 class HeartSchedule : public FallingHeart, public ::testing::WithParamInterface<double> {
  protected:
