@@ -7,7 +7,9 @@ bin="${KESTRAV_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=lib/xvfb.sh
 source "$here/lib/xvfb.sh"
-for tool in Xvfb xdotool import convert; do
+# shellcheck source=lib/play_start.sh
+source "$here/lib/play_start.sh"
+for tool in Xvfb xdotool import xwd convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 
@@ -25,56 +27,50 @@ SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
 game=$!
 win="$(window_wait "KESTRAVONDEL!" 15)" || { echo "no game window"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+play_start "$win" "$work" || { echo "the play screen did not come"; exit 1; }
 
 shot=0
-snap() {  # snap: takes a screenshot, leaves its file name in $png
+snap() {  # takes a screenshot and leaves its file name in $png
   shot=$((shot + 1))
   png="$work/shot$shot.png"
   window_shot "$win" "$png"
 }
 
-# The window shows the 640x480 play screen scaled to width x height; game rows and
-# columns are found through the scale.
-width=0
-height=0
+# The 640x480 picture as the window shows it: 4:3, scaled and centred. pw x ph is its
+# size in window pixels, (ox, oy) its top left corner.
+snap
+read -r w h < <(identify -format '%w %h\n' "$png")
+if ((w * 3 > h * 4)); then
+  ph=$h pw=$((h * 4 / 3)) ox=$(((w - h * 4 / 3) / 2)) oy=0
+else
+  pw=$w ph=$((w * 3 / 4)) ox=0 oy=$(((h - w * 3 / 4) / 2))
+fi
 
 # Left end of the ship's wings (game row 459, 31 pixels of yellow), in game pixels.
 wing_left() {
-  local row=$(((459 * height + height / 2) / 480))
+  local row=$((oy + (459 * ph + ph / 2) / 480))
   pixels_of "$1" "255,255,85" | awk -v row="$row" '$2 == row { print $1 }' | sort -n |
-    awk -v sx="$width" '
+    awk -v pw="$pw" -v ox="$ox" '
+      BEGIN { prev = -2; bestlen = 0 }
       # the longest run of neighbouring yellow pixels is the wing line
       { if ($1 == prev + 1) { len++ } else { start = $1; len = 1 }
         if (len > bestlen) { bestlen = len; best = start }
         prev = $1 }
-      BEGIN { prev = -2; bestlen = 0 }
       END {
-        if (bestlen < 31 * sx / 640 - 1) { print "none"; exit }
-        print int(best * 640 / sx + 0.5)
+        if (bestlen < 31 * pw / 640 - 1) { print "none"; exit }
+        print int((best - ox) * 640 / pw + 0.5)
       }'
 }
 
 # Top row of the green in the game columns 64..68, in game pixels.
 shot_top() {
   pixels_of "$1" "85,255,85" |
-    awk -v lo="$((64 * width / 640))" -v hi="$((69 * width / 640 - 1))" -v sy="$height" '
+    awk -v lo="$((ox + 64 * pw / 640))" -v hi="$((ox + 69 * pw / 640 - 1))" -v ph="$ph" -v oy="$oy" '
       $1 >= lo && $1 <= hi { if (min == "" || $2 < min) min = $2 }
-      END { print (min == "" ? "none" : int(min * 480 / sy)) }'
+      END { print (min == "" ? "none" : int((min - oy) * 480 / ph)) }'
 }
 
-xdotool key --window "$win" n 2>/dev/null || xdotool key n
-sleep 1
-snap
-read -r width height < <(identify -format '%w %h\n' "$png")
-left=""
-for _ in $(seq 1 20); do
-  left="$(wing_left "$png")"
-  [ "$left" != "none" ] && break
-  # The answer may have come before the window took keys: "n" again is harmless in play.
-  xdotool key n
-  sleep 0.3
-  snap
-done
+left="$(wing_left "$png")"
 [ "$left" = "0" ] || { echo "the ship's wings start at x=$left, expected 0 (ship at 15)"; exit 1; }
 
 for _ in 1 2 3 4 5; do
@@ -87,14 +83,13 @@ left="$(wing_left "$png")"
 [ "$left" = "50" ] || { echo "after five right arrows the wings start at x=$left, expected 50"; exit 1; }
 echo "ship moved from x=15 to x=65"
 
-# The shot flies up the ship's column (x 65..66 of the game).
 # Screenshots first, reading them after: the shot crosses the screen in 1.5 s.
 xdotool key space
 pngs=()
-for _ in 1 2 3; do
-  sleep 0.15
-  snap
-  pngs+=("$png")
+for i in 1 2 3; do
+  sleep 0.1
+  window_grab "$win" "$work/flight$i.xwd"
+  pngs+=("$work/flight$i.xwd")
 done
 tops=()
 for p in "${pngs[@]}"; do tops+=("$(shot_top "$p")"); done

@@ -3,6 +3,8 @@
 #   xvfb_stop             stops it (installed as an EXIT trap by xvfb_start)
 #   window_wait NAME [S]  prints the id of the first window called NAME, within S seconds
 #   window_shot ID FILE   writes the window's contents as a PNG
+#   window_grab ID FILE   the same as a raw X window dump, fast enough for several
+#                         pictures a tenth of a second apart (read it like a PNG)
 #   pixels_of FILE RGB    prints "x y" for every pixel of colour RGB ("85,255,85")
 # The X server needs no free display number of its own: Xvfb picks one.
 
@@ -43,6 +45,10 @@ window_wait() {
 
 window_shot() {
   import -window "$1" "$2"
+}
+
+window_grab() {
+  xwd -silent -id "$1" >"$2"
 }
 
 pixels_of() {
