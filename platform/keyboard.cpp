@@ -62,7 +62,12 @@ std::string Keyboard::poll_key() {
 }
 
 void Keyboard::flush_keys() {
-  for (int i = 0; i < kFlushPolls; ++i) poll_key();
+  // Thirty-four polls back to back: the player cannot type between them, so the
+  // flush looks at the keyboard once and costs what a single poll costs.
+  timing_.present_and_pump();
+  bool found = false;
+  for (int i = 0; i < kFlushPolls; ++i) found = !buffer_.pop().empty() || found;
+  timing_.end_poll(found);
 }
 
 std::string Keyboard::input_text(std::string_view prompt) {

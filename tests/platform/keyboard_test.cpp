@@ -88,7 +88,7 @@ TEST_F(Keys, FlushTakesUpToThirtyFourKeys) {
 TEST_F(Keys, FlushWithNothingWaitingDoesNotWaitForKeys) {
   backend.type_at(1.0, "late");
   p.keyboard.flush_keys();
-  EXPECT_LT(p.timing.now(), 0.05);
+  EXPECT_LE(p.timing.now(), 0.0011);  // one empty look at the keyboard, not 34
   EXPECT_EQ(p.keyboard.poll_key(), "");
 }
 
