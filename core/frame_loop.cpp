@@ -75,7 +75,8 @@ void clamp_ship(GameState& s) {
   if (s.ship_y > 460) s.ship_y = 460;
 }
 
-// The ship is put first and its old rectangle cleared after, as the game always did.
+// The ship is put first and its old rectangle cleared after it: in a frame in which it
+// moved, the part of the new image over the old rectangle stays blank until the next.
 void draw_ship(Game& g) {
   GameState& s = g.s;
   Screen& screen = g.p.screen;
