@@ -15,7 +15,9 @@ constexpr std::uint8_t widen_component(std::uint8_t c) {
   return static_cast<std::uint8_t>((c << 2) | (c >> 4));
 }
 
-// Writes the screen's attributes through the table into 32-bit rows `pitch` bytes apart.
-void convert_frame(const Screen& screen, const ColourTable& colours, void* rows, int pitch);
+// Writes the screen's attributes through the table into 32-bit rows `pitch` bytes
+// apart, each pixel as a block of scale_x by scale_y (1 by 1: the screen's own size).
+void convert_frame(const Screen& screen, const ColourTable& colours, void* rows, int pitch,
+                   int scale_x = 1, int scale_y = 1);
 
 }  // namespace kv

@@ -9,20 +9,26 @@
 namespace kv {
 
 namespace {
-// The renderer's own 32-bit layout, so no pass converts pixel formats.
-Uint32 texture_format(const SDL_RendererInfo& info) {
-  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-    const Uint32 f = info.texture_formats[i];
-    if (SDL_BYTESPERPIXEL(f) == 4 && !SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_PACKED(f))
-      return f;
-  }
+bool plain_32_bit(Uint32 f) {
+  return SDL_BYTESPERPIXEL(f) == 4 && !SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_PACKED(f);
+}
+
+// The window's own pixel layout when the renderer takes it (then no step of the way
+// converts pixels), else the renderer's first 32-bit layout.
+Uint32 texture_format(SDL_Window* window, const SDL_RendererInfo& info) {
+  const Uint32 own = SDL_GetWindowPixelFormat(window);
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (plain_32_bit(own) && info.texture_formats[i] == own) return own;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (plain_32_bit(info.texture_formats[i])) return info.texture_formats[i];
   return SDL_PIXELFORMAT_ARGB8888;
 }
 }  // namespace
 
 Presenter::Presenter(SDL_Window* window) : renderer_(create_renderer(window)) {
   SDL_GetRendererInfo(renderer_, &info_);
-  format_ = SDL_AllocFormat(texture_format(info_));
+  enlarge_while_converting_ = (info_.flags & SDL_RENDERER_SOFTWARE) != 0;
+  format_ = SDL_AllocFormat(texture_format(window, info_));
   if (!format_) throw SdlStartFailure(sdl_failure("no pixel format for the picture"));
 }
 
@@ -48,21 +54,21 @@ void Presenter::update_colours(const std::array<Rgb, 256>& palette) {
   colours_valid_ = true;
 }
 
-void Presenter::upload(const Screen& screen) {
-  if (!frame_ || frame_w_ != screen.width() || frame_h_ != screen.height()) {
+void Presenter::upload(const Screen& screen, int scale_x, int scale_y) {
+  const int w = screen.width() * scale_x;
+  const int h = screen.height() * scale_y;
+  if (!frame_ || frame_w_ != w || frame_h_ != h) {
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_w_ = screen.width();
-    frame_h_ = screen.height();
-    frame_ = SDL_CreateTexture(renderer_, format_->format, SDL_TEXTUREACCESS_STREAMING, frame_w_,
-                               frame_h_);
+    frame_ = SDL_CreateTexture(renderer_, format_->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    frame_w_ = frame_ ? w : 0;
+    frame_h_ = frame_ ? h : 0;
     if (!frame_) return;
-    SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
   }
   update_colours(screen.palette());
   void* rows = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(frame_, nullptr, &rows, &pitch) != 0) return;
-  convert_frame(screen, colours_, rows, pitch);
+  convert_frame(screen, colours_, rows, pitch, scale_x, scale_y);
   SDL_UnlockTexture(frame_);
 }
 
@@ -73,30 +79,35 @@ SDL_Texture* Presenter::enlarged(int width, int height) {
   if (!target_) return nullptr;
   target_w_ = width;
   target_h_ = height;
-  SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
   return target_;
 }
 
 void Presenter::show(const Screen& screen) {
-  upload(screen);
-  if (!frame_) return;
   int out_w = 0, out_h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return;
   const PresentLayout l = layout_picture(out_w, out_h, screen.width(), screen.height());
   const SDL_Rect picture{l.x, l.y, l.width, l.height};
+  if (enlarge_while_converting_)
+    upload(screen, l.scale_x, l.scale_y);
+  else
+    upload(screen, 1, 1);
+  if (!frame_) return;
   SDL_Texture* source = frame_;
-  if (!l.exact) {
-    // Enlarge by whole numbers first; the smoothed step to the picture then only
-    // shrinks it a little.
+  if (!enlarge_while_converting_ && !l.exact) {
     SDL_Texture* big = enlarged(screen.width() * l.scale_x, screen.height() * l.scale_y);
     if (big && SDL_SetRenderTarget(renderer_, big) == 0) {
+      SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
       SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
       SDL_SetRenderTarget(renderer_, nullptr);
       source = big;
     }
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The last step only shrinks a little (smoothed), or is exact (each pixel as it is).
+  SDL_SetTextureScaleMode(source, l.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (l.width != out_w || l.height != out_h) {  // black bars beside the picture
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_RenderCopy(renderer_, source, nullptr, &picture);
   SDL_RenderPresent(renderer_);
 }

@@ -10,8 +10,10 @@
 namespace kv {
 
 // Shows the screen in the window: the attributes go through the palette straight into
-// a streaming texture, which is enlarged by whole numbers without smoothing and then
-// fitted to the window's 4:3 picture with smoothing.
+// a streaming texture; the picture is enlarged by whole numbers without smoothing and
+// then fitted to the window's 4:3 picture with smoothing. A GPU enlarges the screen's
+// own pixels into a target texture; without one the enlargement is made while
+// converting, which costs the processor far less than SDL's software stretch.
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window);
@@ -19,14 +21,17 @@ class Presenter {
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
+  // Puts the picture into the window and shows it.
   void show(const Screen& screen);
+  // The first half of show: the screen through the palette into the frame texture,
+  // each pixel as a block of scale_x by scale_y.
+  void upload(const Screen& screen, int scale_x, int scale_y);
   // The renderer lost its target textures (a device reset): make them again.
   void forget_targets();
   const char* renderer_name() const { return info_.name; }
 
  private:
   void update_colours(const std::array<Rgb, 256>& palette);
-  void upload(const Screen& screen);
   SDL_Texture* enlarged(int width, int height);
 
   SDL_Renderer* renderer_ = nullptr;
@@ -34,7 +39,8 @@ class Presenter {
   SDL_PixelFormat* format_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // the screen's own pixels
   int frame_w_ = 0, frame_h_ = 0;
-  SDL_Texture* target_ = nullptr;  // the whole-number enlargement
+  bool enlarge_while_converting_ = false;  // no GPU: the processor does all the work
+  SDL_Texture* target_ = nullptr;          // the whole-number enlargement
   int target_w_ = 0, target_h_ = 0;
   std::array<Rgb, 256> palette_{};
   ColourTable colours_{};
