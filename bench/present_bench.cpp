@@ -76,8 +76,8 @@ void BM_UploadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UploadFrame)->Unit(benchmark::kMicrosecond);
 
-// Conversion, upload, the scaling to the window (the window's first size) and SDL's
-// presentation.
+// Conversion, upload, the scaling to the window and SDL's presentation, in a window of
+// width x height: twice the screen (exact), and full HD's 4:3 (3 times, then smoothed).
 void BM_PresentFrame(benchmark::State& state) {
   std::string why_not;
   auto& w = shared_window(why_not);
@@ -85,6 +85,9 @@ void BM_PresentFrame(benchmark::State& state) {
     state.SkipWithError(("only the conversion is measured: " + why_not).c_str());
     return;
   }
+  SDL_SetWindowSize(w->window.get(), static_cast<int>(state.range(0)),
+                    static_cast<int>(state.range(1)));
+  SDL_PumpEvents();
   Screen s = play_screen();
   for (auto _ : state) {
     s.plot_point(0, 0, 1);
@@ -95,7 +98,7 @@ void BM_PresentFrame(benchmark::State& state) {
   state.SetLabel(std::string(w->presenter.renderer_name()) + " " + std::to_string(width) + "x" +
                  std::to_string(height));
 }
-BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFrame)->Args({1280, 960})->Args({1440, 1080})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kv

@@ -24,7 +24,8 @@ constexpr double kLost = 0.05;
 }  // namespace
 
 AudioDevice::AudioDevice(const Clock& clock) : clock_(clock) {
-  if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  audio_up_ = true;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -44,6 +45,7 @@ AudioDevice::AudioDevice(const Clock& clock) : clock_(clock) {
 
 AudioDevice::~AudioDevice() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (audio_up_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::play(const ToneEvent& tone) {

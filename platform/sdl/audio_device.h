@@ -26,7 +26,6 @@ class AudioDevice final : public ToneSink {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  bool sounding() const { return device_ != 0; }
   void play(const ToneEvent& tone) override;
 
  private:
@@ -34,6 +33,7 @@ class AudioDevice final : public ToneSink {
   void render(float* out, int frames);
 
   const Clock& clock_;
+  bool audio_up_ = false;  // SDL's audio started
   std::unique_ptr<SquareVoice> voice_;
   SDL_AudioDeviceID device_ = 0;
   // Audio thread only: the game time of the next block's first sample.

@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 bool is_off_screen(std::string_view driver) {
-  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  return driver == "offscreen" || driver == "dummy";
 }
 }  // namespace
 
@@ -28,7 +28,6 @@ SdlSession::SdlSession() {
                                       "its off-screen video driver \"") +
                           (driver ? driver : "") + "\" (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
-  audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 SdlSession::~SdlSession() {

@@ -2,7 +2,8 @@
 # The real window under Xvfb: it opens as the largest whole multiple of 640x480 that
 # fits the desktop, shows the ship in its yellow where the first frame puts it (sprite
 # top-left at (0, 440)), keeps the picture 4:3 with black bars in a window of another
-# shape, and closing the window ends the game with status 0.
+# shape, and closing the window ends the game with status 0. It runs without a sound
+# card.
 set -euo pipefail
 bin="${KESTRAV_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -26,7 +27,8 @@ finish() {
 xvfb_start  # a 1280x1024 screen
 trap finish EXIT
 
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
+# No sound card at all (an audio driver that does not exist): the game runs silent.
+SDL_AUDIODRIVER=none XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
 game=$!
 win="$(window_wait "KESTRAVONDEL!" 20)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
@@ -69,18 +71,22 @@ check_ship() {  # check_ship OX OY PW PH: true when every ship pixel is where it
   echo "picture at ($1,$2) $3x$4: $y yellow and $b black pixels of the ship amiss"
   [ "$y" = 0 ] && [ "$b" = 0 ]
 }
+# A star may cross the ship's rectangle between two frames: a few looks are allowed.
+ship_shown() {  # ship_shown OX OY PW PH
+  local i
+  for ((i = 0; i < 20; i++)); do
+    check_ship "$@" >"$work/check.txt" && { cat "$work/check.txt"; return 0; }
+    sleep 0.3
+  done
+  cat "$work/check.txt"
+  return 1
+}
 play_start "$win" "$work" || { echo "no play screen with the ship"; exit 1; }
-check_ship 0 0 1280 960 || { echo "the ship is not at its place in the 1280x960 window"; exit 1; }
+ship_shown 0 0 1280 960 || { echo "the ship is not at its place in the 1280x960 window"; exit 1; }
 
 # A wider window: the same picture, centred between black bars.
 xdotool windowsize "$win" 1400 960
-found=""
-for _ in $(seq 1 20); do
-  if check_ship 60 0 1280 960 >"$work/check.txt"; then found=1; break; fi
-  sleep 0.5
-done
-cat "$work/check.txt"
-[ -n "$found" ] || { echo "the ship is not at its place in the 1400x960 window"; exit 1; }
+ship_shown 60 0 1280 960 || { echo "the ship is not at its place in the 1400x960 window"; exit 1; }
 bars="$(convert "$work/shot.png" -crop 60x960+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)"
 [ "$bars" = 0 ] || { echo "the bar left of the picture is not black"; exit 1; }
 
