@@ -89,11 +89,12 @@ char control_character(const SDL_Keysym& key) {
   return 0;
 }
 
-KeyTranslation from_key_down(const SDL_Keysym& key, bool num_lock) {
+KeyTranslation from_key_down(const SDL_KeyboardEvent& press, bool num_lock) {
+  const SDL_Keysym& key = press.keysym;
   KeyTranslation out;
   const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
   if (key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT))) {
-    out.toggle_fullscreen = true;
+    out.toggle_fullscreen = press.repeat == 0;  // a held key toggles once
     return out;
   }
   if (const char scan = keypad_scan(key.scancode)) {
@@ -114,7 +115,7 @@ KeyTranslation from_key_down(const SDL_Keysym& key, bool num_lock) {
 KeyTranslation translate_key_event(const SDL_Event& event, bool num_lock) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      return from_key_down(event.key.keysym, num_lock);
+      return from_key_down(event.key, num_lock);
     case SDL_TEXTINPUT: {
       KeyTranslation out;
       for (const char c : utf8_to_cp437(event.text.text)) out.keys.emplace_back(1, c);

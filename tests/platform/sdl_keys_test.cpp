@@ -120,6 +120,7 @@ const Case kCases[] = {
      {ext('H')}},
     // Fullscreen keys and everything else never reach the buffer.
     {"F11", key_down(SDL_SCANCODE_F11, SDLK_F11), false, {}, true},
+    {"held F11 toggles once", key_down(SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, 1), false, {}},
     {"Alt+Enter", key_down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), false, {}, true},
     {"Alt+keypad Enter", key_down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT), true, {}, true},
     {"key release", key_up(SDL_SCANCODE_UP, SDLK_UP), false, {}},
