@@ -17,8 +17,9 @@ bool plain_32_bit(Uint32 f) {
 // converts pixels), else the renderer's first 32-bit layout.
 Uint32 texture_format(SDL_Window* window, const SDL_RendererInfo& info) {
   const Uint32 own = SDL_GetWindowPixelFormat(window);
-  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-    if (plain_32_bit(own) && info.texture_formats[i] == own) return own;
+  if (plain_32_bit(own))
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (info.texture_formats[i] == own) return own;
   for (Uint32 i = 0; i < info.num_texture_formats; ++i)
     if (plain_32_bit(info.texture_formats[i])) return info.texture_formats[i];
   return SDL_PIXELFORMAT_ARGB8888;
