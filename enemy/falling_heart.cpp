@@ -14,17 +14,21 @@ namespace {
 constexpr std::string_view kAlert = "\x03 approaching!";
 
 constexpr float kDay = 86400.0f;
-constexpr float kHalfDay = 43200.0f;
+// No heart is ever put further ahead than 105 seconds (and a hair for the clock's
+// rounding).
+constexpr float kFurthestAhead = 106.0f;
 
 // Seconds since the next heart became due (negative while it is still to come). The
-// clock starts again at 0 at midnight, so the difference is taken round the clock:
-// within half a day either way. A due time of 0, as a game starts with and as the
-// cheat key sets, means at once whatever the time of day.
+// clock starts again at 0 at midnight, so the difference is taken round the clock: a
+// due time up to 106 seconds ahead, tonight or just after midnight, is still to come;
+// any other has passed, however long the game was held up (a save prompt left open
+// for hours). A due time of 0, as a game starts with and as the cheat key sets, means
+// at once whatever the time of day.
 float seconds_past_due(float clock, float due) {
-  if (due == 0.0f) return kHalfDay;
+  if (due == 0.0f) return kDay;
   float d = std::fmod(clock - due, kDay);
-  if (d > kHalfDay) d -= kDay;
-  if (d <= -kHalfDay) d += kDay;
+  if (d < -kFurthestAhead) d += kDay;
+  if (d > kDay - kFurthestAhead) d -= kDay;
   return d;
 }
 

@@ -246,6 +246,40 @@ INSTANTIATE_TEST_SUITE_P(TimesOfDay, HeartSchedule,
                                            86300.0,  // due at midnight or just after
                                            86399.5, 0.0));
 
+// The game held up for hours (a save prompt left open, a machine put to sleep) lets
+// the heart go on afterwards: a due time left behind long ago has long passed.
+class HeartAfterALongHold : public FallingHeart {
+ protected:
+  HeartAfterALongHold() : FallingHeart(8 * 3600.0) {}  // 08:00
+  void hold(double hours) { sc.game.p.timing.wait_until(sc.game.p.timing.now() + hours * 3600); }
+};
+
+TEST_F(HeartAfterALongHold, AHeartDueBeforeTheHoldComesAtOnce) {
+  // 21:00 the same day, and 04:00 the next.
+  for (const double hours : {13.0, 20.0}) {
+    SCOPED_TRACE(hours);
+    s().scroll_speed = 1;
+    s().heart_falling = 0;
+    s().heart_announced = 0;
+    s().heart_due_time = clock() + 50;
+    hold(hours);
+    heart_step(sc.game);
+    EXPECT_EQ(s().heart_announced, 1);
+    EXPECT_EQ(s().heart_falling, 1);
+  }
+}
+
+TEST_F(HeartAfterALongHold, AFallingHeartFallsOn) {
+  for (const double hours : {13.0, 20.0}) {
+    SCOPED_TRACE(hours);
+    s().scroll_speed = -1;
+    falling_at(300, 100);
+    hold(hours);
+    heart_step(sc.game);
+    EXPECT_EQ(s().heart_y, 101);
+  }
+}
+
 // The start of a game, and the cheat key, set the due time to 0: the heart comes at once.
 class HeartDueAtZero : public FallingHeart, public ::testing::WithParamInterface<double> {
  protected:
