@@ -21,7 +21,7 @@ void run_program(Game& g) {
 
   if (s.last_key == std::string(1, kCheatKey)) {
     s.cheat_mode = -1;
-    // The cheat screen runs here.
+    // The cheat screen, which returns after a key, joins here.
   }
 
   setup_play_screen(g);

@@ -67,6 +67,20 @@ TEST_F(StartUp, TheQuestionIsAskedOnTheTextScreenTheProgramStartsOn) {
   EXPECT_EQ(s.enemy_speed, 0.7f);
 }
 
+TEST_F(StartUp, TheRandomNumbersAreSeededFromTheClockBeforeTheQuestion) {
+  for (const double time_of_day : {8 * 3600.0 + 12.34, 23 * 3600.0 + 59 * 60}) {
+    SCOPED_TRACE(time_of_day);
+    HeadlessOptions o = run_with({}, 1);
+    o.start_time_of_day = time_of_day;
+    test::Scenario sc(o);
+    EXPECT_FALSE(sc.run());
+    // Nothing is drawn while the question waits: the next number is the seed's first.
+    Random expected;
+    expected.seed_random(static_cast<float>(time_of_day));
+    EXPECT_EQ(sc.game.p.random.random_unit(), expected.random_unit());
+  }
+}
+
 TEST_F(StartUp, AnsweringNoGoesStraightToPlay) {
   HeadlessOptions o = run_with({{0.5, "n"}}, 3);
   o.snapshots = {{0.52, file("after.png")}};
