@@ -166,11 +166,15 @@ TEST_F(FrameLoop, DigitKeysOneToSevenSelectTheWeaponWhenNoShotIsOnTheScreen) {
     std::string key;
     float weapon;
   };
+  // Only a digit key has a value; an extended key counts 0 even when its scan
+  // character is a digit (Alt+N arrives as "\0" "1").
   for (const Case& c : {Case{"1", 0}, Case{"4", 3}, Case{"7", 6}, Case{"8", 6}, Case{"9", 6},
-                        Case{"0", 6}, Case{"a", 6}}) {
+                        Case{"0", 6}, Case{"a", 6}, Case{"\\", 6}, Case{kUp, 6},
+                        Case{extended_key('1'), 6}, Case{extended_key('3'), 6}}) {
     s().weapon_type = 6;
     frame(c.key);
-    EXPECT_EQ(s().weapon_type, c.weapon) << "key " << c.key;
+    const std::string shown = c.key[0] == '\0' ? "\\0" + c.key.substr(1) : c.key;
+    EXPECT_EQ(s().weapon_type, c.weapon) << "key " << shown;
   }
 }
 
@@ -183,13 +187,18 @@ TEST_F(FrameLoop, AChangedWeaponIsLabelledAndTheSameOneIsNot) {
 }
 
 TEST_F(FrameLoop, AWeaponKeyWithAShotOnTheScreenPrintsTheRefusal) {
-  frame(" ");
-  ASSERT_EQ(s().shots_in_flight, 1);
-  frame("1");
-  EXPECT_EQ(s().weapon_type, 6);
   const std::string refusal =
       "You can't change your weapon type when there is a bullet on the screen!";
-  EXPECT_EQ(row(1).substr(0, refusal.size()), refusal);
+  // Even the digit of the weapon in use is refused. The message covers the status row
+  // up to column 71; the score's last cells stay ("Score: -1" at 69..77).
+  for (const std::string key : {"1", "7"}) {
+    SCOPED_TRACE(key);
+    frame(" ");
+    ASSERT_GE(s().shots_in_flight, 1);
+    frame(key);
+    EXPECT_EQ(s().weapon_type, 6);
+    EXPECT_EQ(row(1), refusal + "re: -" + std::to_string(static_cast<int>(s().shots_fired)));
+  }
 }
 
 TEST_F(FrameLoop, SpaceFiresFromTheShipAndTheShotFliesFromTheSameFrame) {

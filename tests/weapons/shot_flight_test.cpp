@@ -161,7 +161,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {297, 303, 303, 303, 0},
                    {297, 298, 297, 303, 0},
                    {303, 298, 303, 303, 0},
-                   {297, 292, 304, 299, kGreen}}}),
+                   {297, 292, 304, 299, kGreen}}},
+        // At level 1 the smoke's left edge x - 1.5 rounds to the even neighbour while
+        // the outline's other edges lie 1 and 2 pixels from the centre.
+        ShapeCase{"SmokeMissileLevel1EvenX",
+                  5,
+                  1,
+                  300,
+                  300,
+                  {{298, 298, 302, 302, kGrey},
+                   {298, 299, 302, 299, 0},
+                   {298, 302, 302, 302, 0},
+                   {298, 299, 298, 302, 0},
+                   {302, 299, 302, 302, 0},
+                   {298, 294, 302, 298, kGreen}}},
+        ShapeCase{"SmokeMissileLevel1OddX",
+                  5,
+                  1,
+                  301,
+                  300,
+                  {{300, 298, 304, 302, kGrey},
+                   {300, 299, 303, 299, 0},
+                   {300, 302, 303, 302, 0},
+                   {300, 299, 300, 302, 0},
+                   {303, 299, 303, 302, 0},
+                   {300, 294, 304, 298, kGreen}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ShotFlight, CircleRadiusGrowsWithTheLevel) {
@@ -169,7 +193,7 @@ TEST_F(ShotFlight, CircleRadiusGrowsWithTheLevel) {
     float level;
     int radius;
   };
-  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{3, 6}}) {
+  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 4}, Case{3, 6}, Case{5, 8}, Case{6, 10}}) {
     SCOPED_TRACE(c.level);
     SetUp();
     s().weapon_type = 4;
@@ -224,19 +248,24 @@ TEST_F(ShotFlight, AShotLeavingTheTopFreesItsSlotClearsTheStripAndRedrawsTheStat
   EXPECT_EQ(screen().pixel(320, 2), 0);
 }
 
-// Look A at (100.4, 50.2): the zone is 100.4 <= x <= 124.4 and 50.2 <= y <= 60.2.
+// An enemy at (100.4, 50.2): look A's zone is 100.4 <= x <= 124.4 and
+// 50.2 <= y <= 60.2; look B's reaches to x 132.4 and y 74.2.
 TEST_F(ShotFlight, OnlyTheCentreInsideTheZoneHits) {
   struct Case {
+    float kind;
     int x, y;  // the centre after the step
     bool hits;
   };
-  for (const Case c :
-       {Case{100, 55, false}, Case{101, 55, true}, Case{124, 55, true}, Case{125, 55, false},
-        Case{110, 50, false}, Case{110, 51, true}, Case{110, 60, true}, Case{110, 61, false}}) {
-    SCOPED_TRACE(testing::Message() << "centre " << c.x << "," << c.y);
+  for (const Case c : {Case{0, 100, 55, false}, Case{0, 101, 55, true}, Case{0, 124, 55, true},
+                       Case{0, 125, 55, false}, Case{0, 110, 50, false}, Case{0, 110, 51, true},
+                       Case{0, 110, 60, true}, Case{0, 110, 61, false}, Case{1, 100, 60, false},
+                       Case{1, 132, 60, true}, Case{1, 133, 60, false}, Case{1, 110, 74, true},
+                       Case{1, 110, 75, false}}) {
+    SCOPED_TRACE(testing::Message() << "look " << c.kind << ", centre " << c.x << "," << c.y);
     SetUp();
     s().enemy_x = 100.4f;
     s().enemy_y = 50.2f;
+    s().enemy_kind = c.kind;
     s().weapon_type = 0;
     launch(1, c.x, c.y + 5);
     move_shots(sc.game);

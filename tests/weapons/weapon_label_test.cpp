@@ -54,14 +54,19 @@ TEST_F(WeaponLabel, LongLabelsPutTheirTrailingBlanksOnRowTwo) {
   }
 }
 
-TEST_F(WeaponLabel, EveryTypeHasItsName) {
-  const char* names[] = {"FLAT L", "DIAG L", "EMP B", "FIL B", "CIRC", "SMOKE MISSLE", "LASERS"};
-  for (int type = 0; type <= 6; ++type) {
+// The short labels carry no blanks of their own: the 30 blanks after them end at
+// column 77 to 79, and what lies beyond keeps its marks.
+TEST_F(WeaponLabel, EveryShortTypeHasItsNameAndNoBlankOfItsOwn) {
+  const char* names[] = {"FLAT L", "DIAG L", "EMP B", "FIL B", "CIRC"};
+  for (int type = 0; type <= 4; ++type) {
+    SCOPED_TRACE(names[type]);
     SetUp();
     sc.game.s.weapon_type = static_cast<float>(type);
     show_weapon_label(sc.game);
-    EXPECT_EQ(row(1).substr(30, 13 + std::string(names[type]).size()),
-              std::string("Weapon type: ") + names[type]);
+    const std::string label = std::string("Weapon type: ") + names[type];
+    EXPECT_EQ(row(1), std::string(30, ' ') + label + std::string(30, ' ') +
+                          std::string(20 - label.size(), 'X'));
+    EXPECT_EQ(row(2), std::string(80, 'Y'));
   }
 }
 
