@@ -11,10 +11,11 @@ namespace kv {
 class Timing;
 class Text;
 
-// The type-ahead buffer: key values oldest first, bounded like the machine's.
+// The type-ahead buffer: key values oldest first, bounded like the machine's at 15
+// keys, so the 34 polls of flush_keys always empty it.
 class KeyBuffer {
  public:
-  static constexpr std::size_t kCapacity = 64;
+  static constexpr std::size_t kCapacity = 15;
 
   void push(std::string key);  // dropped when full
   std::string pop();           // "" when empty

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/text.h"
@@ -12,15 +13,31 @@ namespace {
 
 constexpr int kDigits = 7;  // significant digits of a printed number
 
-// |value| with 7 significant digits, written without a scale where that takes no
-// more than 7 digit positions (leading zeros after the point count), otherwise as
-// d.ddddddE+xx. Whole numbers below ten million therefore print as plain digits.
+// The exact decimal expansion of v: d.ddd...e[+-]xx. A float has fewer significant
+// digits than this, so nothing is rounded.
+constexpr int kExactDigits = 120;
+
+// |value| with 7 significant digits, an eighth digit of 5 or more raising the seventh,
+// written without a scale where that takes no more than 7 digit positions (leading
+// zeros after the point count), otherwise as d.ddddddE+xx. Whole numbers below ten
+// million therefore print as plain digits.
 std::string magnitude_text(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, v);  // d.ddddddde[+-]xx, rounded
+  char buf[kExactDigits + 16];
+  std::snprintf(buf, sizeof buf, "%.*e", kExactDigits - 1, v);
   std::string digits{buf[0]};
   digits += std::string(buf + 2, buf + 1 + kDigits);
-  const int exponent = std::atoi(buf + kDigits + 2);
+  int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  if (buf[1 + kDigits] >= '5') {
+    std::size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
+    if (at > 0) {
+      ++digits[at - 1];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   const int n = static_cast<int>(digits.size());
 

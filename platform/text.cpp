@@ -12,10 +12,10 @@ constexpr int kZoneWidth = 14;
 }  // namespace
 
 int Text::columns() const {
-  return screen_.mode() == ScreenMode::mode13 ? 40 : 80;
+  return text_columns(screen_.mode());
 }
 int Text::rows() const {
-  return screen_.mode() == ScreenMode::mode12 ? 30 : 25;
+  return text_rows(screen_.mode());
 }
 
 Status Text::locate_text(float row, float column) {

@@ -257,6 +257,31 @@ TEST(Screen, BoxPatternRunsOnAcrossTheEdgesInTheirOrder) {
   }
 }
 
+TEST(Screen, StyledBoxWithCornersGivenBackwardsRunsItsColumnsUpward) {
+  // Style 10101 is 0010 0111 0111 0101. Corners (13,12) then (10,10): row 10 takes
+  // positions 0..3 from x = 10, row 12 positions 4..7, then column 10 and column 13,
+  // each from y = 12 up to y = 10, positions 8..10 and 11..13.
+  Screen s = play_screen();
+  s.draw_box(13, 12, 10, 10, 15, 10101);
+  EXPECT_THAT(picture(s, 11, 11, 1), ElementsAre("#.#", "#..", ".##"));
+  EXPECT_EQ(s.read_point(13, 10), 15);
+  EXPECT_EQ(s.read_point(13, 11), 0);
+  EXPECT_EQ(s.read_point(13, 12), 15);
+  Screen forwards = play_screen();  // the same corners in the other order
+  forwards.draw_box(10, 10, 13, 12, 15, 10101);
+  EXPECT_THAT(picture(forwards, 11, 11, 1), ElementsAre("###", "...", "#.#"));
+  EXPECT_EQ(forwards.read_point(13, 10), 15);
+  EXPECT_EQ(forwards.read_point(13, 11), 15);
+  EXPECT_EQ(forwards.read_point(13, 12), 15);
+}
+
+TEST(Screen, SteepLineRunsFromItsLeftEnd) {
+  // Only the first position of style 8000 hex is drawn.
+  Screen s = play_screen();
+  s.draw_line(5, 0, 4, 10, 15, 0x8000);
+  EXPECT_EQ(lit(s), (Points{{4, 10}}));
+}
+
 TEST(Screen, EnemyOutlineBoxUsesEightyPatternPositions) {
   // Corners (x-13, y-6) and (x+13, y+6): 27 + 27 + 13 + 13 positions. Style 1 draws
   // positions 15, 31, 47, 63 and 79.
@@ -445,6 +470,24 @@ TEST(Screen, EllipseScalesOnlyTheVerticalOffsets) {
                                                  ".#######.",  //
                                                  ".........",  //
                                                  "........."));
+}
+
+TEST(Screen, EllipseAtTheEnemysFlattestRatioButOne) {
+  // Radius 5, ratio 77/256: steps (0,5) (1,5) (2,5) (3,4) (4,3); s(v) is 0 0 1 1 1 2
+  // for v = 0..5.
+  Screen s = play_screen();
+  s.draw_circle(50, 50, 5, 15, 77.0f / 256.0f);
+  EXPECT_THAT(picture(s, 50, 50, 5), ElementsAre("...........",  //
+                                                 "...........",  //
+                                                 "...........",  //
+                                                 "...#####...",  //
+                                                 "###.....###",  //
+                                                 "#.........#",  //
+                                                 "###.....###",  //
+                                                 "...#####...",  //
+                                                 "...........",  //
+                                                 "...........",  //
+                                                 "..........."));
 }
 
 TEST(Screen, CirclesFollowTheOutlineWalkAtTheEnemyRatios) {

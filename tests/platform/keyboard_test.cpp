@@ -68,21 +68,19 @@ TEST_F(Keys, AWaitForAKeyEndsSoonAfterTheKeyArrives) {
   EXPECT_NEAR(p.timing.now(), 2.0, 0.0011);
 }
 
-TEST_F(Keys, TheBufferHoldsSixtyFourKeys) {
-  for (int i = 0; i < 70; ++i) p.keys.push(std::string(1, static_cast<char>('0' + i % 10)));
-  EXPECT_EQ(p.keys.size(), KeyBuffer::kCapacity);
-  for (std::size_t i = 0; i < KeyBuffer::kCapacity; ++i) p.keyboard.poll_key();
-  EXPECT_EQ(p.keyboard.poll_key(), "");
+TEST_F(Keys, TheBufferHoldsFifteenKeysAndDropsTheRest) {
+  for (int i = 0; i < 20; ++i) p.keys.push(std::string(1, static_cast<char>('a' + i)));
+  std::string read;
+  for (std::string key; !(key = p.keyboard.poll_key()).empty();) read += key;
+  EXPECT_EQ(read, "abcdefghijklmno");
 }
 
-TEST_F(Keys, FlushTakesUpToThirtyFourKeys) {
-  for (int i = 0; i < 34; ++i) p.keys.push("x");
-  p.keyboard.flush_keys();
-  EXPECT_TRUE(p.keys.empty());
-
-  for (int i = 0; i < 40; ++i) p.keys.push("x");
-  p.keyboard.flush_keys();
-  EXPECT_EQ(p.keys.size(), 6u);
+TEST_F(Keys, FlushEmptiesTheBufferHoweverManyKeysWereTyped) {
+  for (const int typed : {1, 15, 34, 40, 100}) {
+    for (int i = 0; i < typed; ++i) p.keys.push("x");
+    p.keyboard.flush_keys();
+    EXPECT_EQ(p.keyboard.poll_key(), "") << typed << " keys typed";
+  }
 }
 
 TEST_F(Keys, FlushWithNothingWaitingDoesNotWaitForKeys) {

@@ -41,6 +41,12 @@ TEST(NumberText, PrintsAsTheMachineDoes) {
            {1e-8f, " 1E-08"},
            {1e20f, " 1E+20"},
            {-3.402823e38f, "-3.402823E+38"},
+           // An eighth digit of 5 raises the seventh, even when nothing follows it.
+           {1048.5625f, " 1048.563"},
+           {12345665, " 1.234567E+07"},
+           {10000005, " 1.000001E+07"},
+           {-0.0078125f, "-.0078125"},
+           {99999.99609375f, " 100000"},  // the raise carries into a new digit
        }) {
     EXPECT_EQ(number_text(c.value), c.text) << c.value;
   }

@@ -175,6 +175,17 @@ TEST(Text, PrintZoneEndingAtColumnSeventyGoesToTheNextRow) {
   EXPECT_EQ(where(p.text), std::make_pair(3, 57));
 }
 
+TEST(Text, PrintZoneAfterAnItemFillingItsZoneSkipsAWholeZone) {
+  PlayText p;
+  p.text.print_zone("12345678901234");  // ends at column 15: 14 - (14 mod 14) = 14 blanks
+  EXPECT_EQ(where(p.text), std::make_pair(1, 29));
+  p.text.locate_text(2, 43);
+  p.text.print_zone("x");  // column 44: 13 blanks, 37 columns were free
+  EXPECT_EQ(where(p.text), std::make_pair(2, 57));
+  p.text.print_zone("y");  // column 58: 13 blanks would need 27 free, 23 are
+  EXPECT_EQ(where(p.text), std::make_pair(3, 1));
+}
+
 TEST(Text, LocateAndColourRefuseOutsideTheirRanges) {
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
   Screen s;
