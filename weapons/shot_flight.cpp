@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kSmokeMissile = 5;
 
-// The missile leaves its old square as grey smoke with a black outline inside it.
+// The missile leaves its old square as grey smoke with a black outline inside it: the
+// outline shares the square's left edge, its other edges lie closer to the centre.
 void leave_smoke(Game& g, float x, float y) {
-  Screen& screen = g.p.screen;
   const float level = g.s.level;
   const float d = 1.5f * level;
-  clamp_and_retry(g, [&] { return screen.fill_box(x - d, y - d, x + d + 1, y + d + 1, 7); });
+  draw_shot_shape(g, x, y, 7);
   clamp_and_retry(
-      g, [&] { return screen.draw_box(x - d, y - level, x + level + 1, y + level + 1, 0); });
+      g, [&] { return g.p.screen.draw_box(x - d, y - level, x + level + 1, y + level + 1, 0); });
 }
 
 // Only the shot's centre counts, against the enemy's zone (its upper left part for
