@@ -18,6 +18,8 @@ void destroy_enemy(Game& g) {
   g.p.timing.busy_pause(1000);
 
   while (s.level_hits >= 10) {
+    // A count too large to go down by ten would bank for ever.
+    if (s.level_hits - 10 == s.level_hits) break;
     s.banked_hits += 10;
     s.level_hits -= 10;
     // The level completion runs here.

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "core/frame_loop.h"
+#include "core/play_setup.h"
 #include "enemy/enemy_ship.h"
 #include "enemy/enemy_sprites.h"
 #include "platform/headless/screen_rgb.h"
@@ -126,6 +129,22 @@ TEST_F(EnemyDestroyed, EveryTenthHitIsBanked) {
   }
 }
 
+TEST_F(EnemyDestroyed, AHitCountTooLargeToCountDownStillEndsTheHit) {
+  // A loaded game may hold any count; one so large that taking ten away leaves it
+  // unchanged banks nothing more, and the hit goes on to the new enemy.
+  for (const float hits : {1e9f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(hits);
+    place(200, 150, 1);
+    g.s.level_hits = hits;
+    g.s.banked_hits = 0;
+    const float speed = g.s.enemy_speed;
+    destroy_enemy(g);
+    EXPECT_EQ(g.s.level_hits, hits);
+    EXPECT_EQ(g.s.banked_hits, 0);
+    EXPECT_EQ(g.s.enemy_speed, speed + 0.005f);
+  }
+}
+
 class EnemyFlash : public EnemyDestroyed {
  protected:
   EnemyFlash() : EnemyDestroyed(snapshot_at_start(png())) {}
@@ -154,6 +173,56 @@ TEST_F(EnemyFlash, TheEnemyFlashesLightRedDuringThePause) {
   EXPECT_EQ(shot->at(199, 160), black);
   EXPECT_EQ(shot->at(233, 160), black);
   EXPECT_EQ(shot->at(210, 175), black);
+}
+
+// In play: the ship stands under a look B enemy and fires once; the shot climbs
+// through the frames, hits, and the next enemy sets off the other way.
+TEST(EnemyDestroyedInPlay, AShotFromBelowDestroysTheEnemy) {
+  HeadlessOptions options;
+  options.start_time_of_day = 10 * 3600.0;
+  test::Scenario scenario(options);
+  Game& g = scenario.game;
+  GameState& s = g.s;
+  s.enemy_speed = 0.7f;
+  s.laser_state = -1;
+  s.energy = 7;
+  setup_play_screen(g);
+  s.heart_due_time = 10 * 3600.0f + 500;  // no heart in this short game
+  g.p.screen.clear_screen();
+  s.enemy_x = 300;
+  s.enemy_y = 300;
+  s.enemy_kind = 1;
+  s.enemy_dir = 1;
+  s.enemy_speed = 0.03f;  // it hardly moves while the shot climbs
+  s.enemy_rise = 0;
+  s.ship_x = 316;
+  s.ship_y = 460;
+  g.p.keys.push(" ");
+
+  int frame = 0;
+  while (s.level_hits == 0 && frame < 60) {
+    frame_step(g);
+    ++frame;
+  }
+  ASSERT_EQ(s.level_hits, 1) << "no hit in " << frame << " frames";
+  EXPECT_GT(frame, 20);  // the shot had to climb from the ship to the enemy
+  EXPECT_EQ(s.enemy_dir, 0);
+  EXPECT_EQ(s.enemy_speed, 0.03f + 0.005f);
+  EXPECT_EQ(s.shots_in_flight, 0);
+  EXPECT_NE(test::row_text(g.p.screen, 1).find("Hits: 1 / 1"), std::string::npos)
+      << test::row_text(g.p.screen, 1);
+  // The destroyed enemy is gone from its place, wherever the new one does not stand
+  // (a passing white star may be there).
+  const int nx = round_even(s.enemy_x), ny = round_even(s.enemy_y);
+  const int nr = nx + 28 + 4 * static_cast<int>(s.enemy_kind);
+  const int nb = ny + 14 + 10 * static_cast<int>(s.enemy_kind);
+  for (int y = 299; y <= 325; ++y) {
+    for (int x = 299; x <= 334; ++x) {
+      if (x >= nx && x <= nr && y >= ny && y <= nb) continue;
+      const int a = g.p.screen.read_point(x, y);
+      ASSERT_TRUE(a == 0 || a == 15) << a << " at " << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

@@ -221,6 +221,18 @@ TEST_F(EnemyShip, APutPastTheRightEdgeIsClampedAndPutAgain) {
   }
 }
 
+TEST_F(EnemyShip, DrawingHoldsTheEnemyWithinTheScreenOnly) {
+  // The put itself keeps x within 0..635, not within the enemy's bounds.
+  for (const auto& [x, want] : {std::pair{-6.0f, 0.0f}, {0.4f, 0.4f}, {608.0f, 608.0f}}) {
+    SCOPED_TRACE(x);
+    g.p.screen.clear_screen();
+    ready(x, 200, 0);
+    draw_enemy(g);
+    EXPECT_EQ(g.s.enemy_x, want);
+    EXPECT_EQ(g.p.screen.read_point(round_even(want), 200), 4);  // look A's top-left corner
+  }
+}
+
 TEST_F(EnemyShip, ANearlyFullPutAtTheEdgeStays) {
   ready(611, 200, 0);  // look A from 611 ends at 639: still on the screen
   draw_enemy(g);

@@ -132,6 +132,23 @@ TEST_F(EnemyLooks, BothLooksAreCapturedAsDrawn) {
   EXPECT_EQ(g.s.enemy_sprites_ready, 1.0f);
 }
 
+TEST_F(EnemyLooks, LookAIsDrawnOverWhatTheScreenShows) {
+  // Look A is drawn without clearing first: where its outer outline skips a pixel,
+  // what stood there before is captured with it. Look B follows a clear.
+  g.p.screen.fill_box(0, 0, 639, 479, 7);
+  build_enemy_sprites(g);
+  Picture want_a = kLookA;
+  for (std::string& row : want_a) {
+    for (char& c : row) {
+      if (c == '0') c = '7';
+    }
+  }
+  EXPECT_EQ(picture_of(g.s.enemy_sprite_a), want_a);
+  EXPECT_EQ(picture_of(g.s.enemy_sprite_b), kLookB);
+  EXPECT_EQ(g.s.enemy_x, 50);
+  EXPECT_EQ(g.s.enemy_y, 50);
+}
+
 TEST_F(EnemyLooks, BuildingLeavesTheScreenClear) {
   build_enemy_sprites(g);
   EXPECT_EQ(picture_at(g.p.screen, 0, 0, 100, 100), Picture(100, std::string(100, '0')));
