@@ -115,6 +115,13 @@ TEST_F(FrameLoop, AMovedShipIsDrawnAtItsNewPlaceAndItsOldImageCleared) {
   frame();
   expect_ship_at(300, 460);
   frame(kRight);
+  // In the frame of the move, the old rectangle (285..315) is cleared after the put:
+  // the new barrel (x 308..312) is blank, the new right wing's end is not.
+  EXPECT_EQ(pixel(308, 440), 0);
+  EXPECT_EQ(pixel(312, 450), 0);
+  EXPECT_EQ(pixel(315, 459), 0);
+  EXPECT_EQ(pixel(316, 459), kYellow);
+  EXPECT_EQ(pixel(325, 459), kYellow);
   frame();
   expect_ship_at(310, 460);
   // The old image's left wing and barrel are gone.
