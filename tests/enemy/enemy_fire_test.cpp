@@ -210,6 +210,23 @@ TEST_F(EnemyFire, AShotReachingTheBottomIsRemovedWithoutAHitTest) {
   EXPECT_EQ(g.s.enemy_fire_timer, 1);
 }
 
+TEST_F(EnemyFire, AShotJustAboveTheBottomFliesOnAndIsTested) {
+  g.s.ship_x = 300;
+  g.s.ship_y = 464;  // the shot's lower end at 469 is 5 pixels below the ship's point
+  shot_in_flight(300, 465);
+  enemy_fire_step(g);
+  EXPECT_EQ(g.s.energy, 6);
+  EXPECT_EQ(g.s.enemy_shot_active, 0);
+  EXPECT_TRUE(bar_dark(300, 469));
+
+  g.s.ship_x = 100;
+  shot_in_flight(300, 465);
+  enemy_fire_step(g);
+  EXPECT_EQ(g.s.enemy_shot_active, 1);
+  EXPECT_EQ(g.s.enemy_shot_y, 469);
+  EXPECT_TRUE(bar_shown(300, 469));
+}
+
 TEST_F(EnemyFire, InTheBossStageAMissIsFollowedByAShotOnTheNextFrame) {
   g.s.level = 2;
   g.s.enemy_fire_boost = 50;

@@ -215,6 +215,17 @@ TEST_F(TypingPicture, TheGreenBlockStandsAfterTheTypedLetters) {
   EXPECT_EQ(cell_colours(*picture, 3, 4, 16), Colours{kBlack});
 }
 
+TEST_F(TypingPicture, TheLongerPauseFollowsTheBlankItself) {
+  // The leading blank holds the block at column 2 for two delays, past 0.1 s.
+  reveal_text(p, " AB", 20000, 3, 1, 7);
+  const auto picture = test::read_png(png());
+  ASSERT_TRUE(picture.has_value());
+  using Colours = std::set<std::array<std::uint8_t, 3>>;
+  EXPECT_EQ(cell_colours(*picture, 3, 1, 16), Colours{kBlack});
+  EXPECT_EQ(cell_colours(*picture, 3, 2, 16), Colours{kGreen});
+  EXPECT_EQ(cell_colours(*picture, 3, 3, 16), Colours{kBlack});
+}
+
 TEST_F(TypingPicture, TheBlockIsGreenInTheTitleModeToo) {
   p.screen.set_screen_mode(13);
   reveal_text(p, "ABC", 20000, 7, 12, 14);
