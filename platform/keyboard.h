@@ -21,7 +21,6 @@ class KeyBuffer {
   std::string pop();           // "" when empty
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
-  void clear() { keys_.clear(); }
 
  private:
   std::deque<std::string> keys_;

@@ -51,7 +51,6 @@ class Timing {
   // Called by every key poll after it looked into the buffer. A poll that found no
   // key costs kEmptyPollSeconds when nothing else paused since the poll before.
   void end_poll(bool found_key);
-  void charge_empty_poll() { end_poll(false); }
 
  private:
   void pause_for(double seconds, double steps = -1);
