@@ -124,6 +124,27 @@ TEST(Text, LongTextFitsFromColumnThirtyOneAndWrapsFromSeventyThree) {
   EXPECT_EQ(where(p.text), std::make_pair(2, 31));
 }
 
+TEST(Text, TextExactlyAsLongAsTheRestOfTheRowStaysOnIt) {
+  struct Case {
+    int mode, column, length, first_row;
+  };
+  for (const Case c :
+       {Case{12, 31, 50, 1}, Case{12, 31, 51, 2}, Case{12, 80, 1, 1}, Case{12, 80, 2, 2},
+        Case{13, 30, 11, 1}, Case{13, 30, 12, 2}, Case{12, 1, 81, 1}}) {
+    Screen screen;
+    ASSERT_EQ(screen.set_screen_mode(c.mode), Status::ok);
+    Text text(screen);
+    text.locate_text(1, static_cast<float>(c.column));
+    text.print_text(std::string(static_cast<std::size_t>(c.length), 'z'));
+    const int start_column = c.first_row == 1 ? c.column : 1;
+    EXPECT_EQ(row_text(screen, c.first_row).find('z'), static_cast<std::size_t>(start_column - 1))
+        << "mode " << c.mode << " column " << c.column << " length " << c.length;
+    if (c.first_row == 2) {
+      EXPECT_EQ(row_text(screen, 1).find('z'), std::string::npos);
+    }
+  }
+}
+
 TEST(Text, TextLongerThanARowContinuesOnTheNext) {
   PlayText p;
   std::string long_text;
