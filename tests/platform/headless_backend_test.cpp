@@ -174,10 +174,10 @@ TEST_F(HeadlessMachine, ALongTextWaitsForRoomInTheTypeAheadBuffer) {
   HeadlessBackend backend(o);
   KeyBuffer keys;
   std::string typed;
-  for (int pump = 0; pump < 20; ++pump) {
+  for (std::size_t pump = 0; pump < kTyped / KeyBuffer::kCapacity + 2; ++pump) {
     backend.pump(keys);
     EXPECT_LE(keys.size(), KeyBuffer::kCapacity);
-    for (int read = 0; read < 20 && !keys.empty(); ++read) typed += keys.pop();
+    while (!keys.empty()) typed += keys.pop();
   }
   ASSERT_EQ(typed.size(), kTyped);
   for (std::size_t i = 0; i < kTyped; ++i) ASSERT_EQ(typed[i], 'a' + i % 26) << "key " << i;
