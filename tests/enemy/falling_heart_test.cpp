@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <set>
 
+#include "../support/png_read.h"
 #include "../support/scenario.h"
 #include "core/play_setup.h"
+#include "platform/headless/screen_rgb.h"
 
 namespace kv {
 namespace {
@@ -208,6 +212,58 @@ TEST(HeartInPlay, TheFirstFrameOfAGameAlertsAndTheHeartFallsAtOnce) {
   // About two seconds of frames after the alert: well on its way down.
   EXPECT_GT(s.heart_y, 200);
   EXPECT_EQ(s.heart_due_time, 0);
+}
+
+using Colour = std::array<std::uint8_t, 3>;
+
+TEST(HeartInPlay, TheAlertStandsOnRowTwoInTheBeamColourForASecondAndIsThenBlanked) {
+  HeadlessOptions o;
+  o.keys = {{0.5, "n"}};
+  o.until_s = 4;
+  double closing = 0;
+  {
+    test::Scenario sc(o);
+    EXPECT_FALSE(sc.run());
+    // The alert's closing tones follow its last beep; the one second's wait follows them.
+    for (const ToneEvent& t : sc.backend.sound_log()) {
+      if (t.frequency_hz == 130 && closing == 0) closing = t.start_s;
+    }
+    ASSERT_GT(closing, 0.5);
+  }
+  const std::string shot =
+      (std::filesystem::temp_directory_path() /
+       ("kestrav_heart_alert_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        ".png"))
+          .string();
+  o.snapshots = {{closing + 0.5, shot}};
+  test::Scenario sc(o);
+  EXPECT_FALSE(sc.run());
+  const auto image = test::read_png(shot);
+  std::filesystem::remove(shot);
+  ASSERT_TRUE(image);
+  const Rgb beam = sc.game.p.screen.palette()[8];
+  const Colour purple = {component_8bit(beam.r), component_8bit(beam.g), component_8bit(beam.b)};
+  const Colour white = {255, 255, 255};
+  // Fourteen cells of row 2 from column 1 (a star may show among the letters).
+  std::set<Colour> ink;
+  int lit = 0;
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 0; x < 14 * 8; ++x) {
+      const auto c = image->at(x, y);
+      if (c == Colour{0, 0, 0} || c == white) continue;
+      ink.insert(c);
+      ++lit;
+    }
+  }
+  EXPECT_EQ(ink, std::set<Colour>{purple});
+  EXPECT_GT(lit, 100);
+  // Printed again in black: only stars are left where it stood.
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 0; x < 14 * 8; ++x) {
+      const int a = sc.game.p.screen.pixel(x, y);
+      ASSERT_TRUE(a == 0 || a == 15) << x << "," << y << ": " << a;
+    }
+  }
 }
 
 // The next heart comes 95 to 105 s after the last one ended, whatever the time of day.
