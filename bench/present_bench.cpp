@@ -1,6 +1,7 @@
-// Presenting one 640x480 play screen: the palette conversion alone, and with a window
-// (under a real video driver, e.g. Xvfb) the upload into the streaming texture and the
-// whole presentation. Without a display only the conversion is measured.
+// Presenting one 640x480 play screen: the palette conversion and the processor's
+// scaling to the window's picture alone, and with a window (under a real video driver,
+// e.g. Xvfb) the whole presentation, of a picture new everywhere and of a play frame
+// where only a few things moved. Without a display only the first two are measured.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/sdl/frame_convert.h"
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_start_failure.h"
@@ -18,12 +20,13 @@ namespace kv {
 namespace {
 
 // A busy play screen: bands of every attribute, so no pixel repeats its neighbour's
-// look up for long.
-Screen play_screen() {
+// look up for long. Another `shift` gives other colours at every pixel.
+Screen play_screen(int shift = 0) {
   Screen s;
   s.set_screen_mode(12);
-  for (int x = 0; x < 640; x += 8) s.fill_box(x, 0, x + 7, 479, static_cast<float>((x / 8) % 16));
-  for (int y = 0; y < 480; y += 3) s.draw_line(0, y, 639, y, static_cast<float>(y % 16));
+  for (int x = 0; x < 640; x += 8)
+    s.fill_box(x, 0, x + 7, 479, static_cast<float>((x / 8 + shift) % 16));
+  for (int y = 0; y < 480; y += 3) s.draw_line(0, y, 639, y, static_cast<float>((y + shift) % 16));
   return s;
 }
 
@@ -39,6 +42,25 @@ void BM_PaletteConversion(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaletteConversion)->Unit(benchmark::kMicrosecond);
+
+// The whole picture drawn by the processor at its final size: twice the screen
+// (exact), and full HD's 1440x1080 (3 times, smoothed down to 2.25).
+void BM_ScalePicture(benchmark::State& state) {
+  const Screen s = play_screen();
+  ColourTable colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | (i * 0x010203u);
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const PresentLayout layout = layout_picture(w, h, 640, 480);
+  PictureScaler scaler;
+  scaler.set_layout(layout, 640, 480);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+  for (auto _ : state) {
+    scaler.draw(s, colours, {0, 0, 639, 479}, out.data(), w * 4);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ScalePicture)->Args({1280, 960})->Args({1440, 1080})->Unit(benchmark::kMicrosecond);
 
 // The window, made once for all the benchmarks that need it; empty without a display.
 struct Window {
@@ -76,8 +98,20 @@ void BM_UploadFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UploadFrame)->Unit(benchmark::kMicrosecond);
 
-// Conversion, upload, the scaling to the window and SDL's presentation, in a window of
-// width x height: twice the screen (exact), and full HD's 4:3 (3 times, then smoothed).
+// A play frame's changes: a few dozen stars one row further down, the ship and a shot.
+void move_things(Screen& s, int frame) {
+  for (int i = 0; i < 40; ++i) {
+    const int x = (i * 157) % 640, y = (i * 89 + frame) % 470;
+    s.plot_point(static_cast<float>(x), static_cast<float>(y), 15);
+    s.plot_point(static_cast<float>(x), static_cast<float>((y + 469) % 470), 0);
+  }
+  s.fill_box(static_cast<float>(frame % 600), 440, static_cast<float>(frame % 600 + 30), 470,
+             static_cast<float>(frame % 16));
+}
+
+// The whole way to the window, in a window of width x height: twice the screen
+// (exact), and full HD's 4:3 (3 times, then smoothed). range(2): 1 for a picture new
+// everywhere, 0 for a play frame.
 void BM_PresentFrame(benchmark::State& state) {
   std::string why_not;
   auto& w = shared_window(why_not);
@@ -88,17 +122,30 @@ void BM_PresentFrame(benchmark::State& state) {
   SDL_SetWindowSize(w->window.get(), static_cast<int>(state.range(0)),
                     static_cast<int>(state.range(1)));
   SDL_PumpEvents();
-  Screen s = play_screen();
+  const bool everywhere = state.range(2) != 0;
+  Screen a = play_screen();
+  const Screen b = play_screen(1);
+  int frame = 0;
   for (auto _ : state) {
-    s.plot_point(0, 0, 1);
-    w->presenter.show(s);
+    ++frame;
+    if (everywhere) {
+      w->presenter.show(frame % 2 ? b : a);
+    } else {
+      move_things(a, frame);
+      w->presenter.show(a);
+    }
   }
   int width = 0, height = 0;
   SDL_GetWindowSize(w->window.get(), &width, &height);
   state.SetLabel(std::string(w->presenter.renderer_name()) + " " + std::to_string(width) + "x" +
-                 std::to_string(height));
+                 std::to_string(height) + (everywhere ? " all new" : " play frame"));
 }
-BENCHMARK(BM_PresentFrame)->Args({1280, 960})->Args({1440, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFrame)
+    ->Args({1280, 960, 1})
+    ->Args({1440, 1080, 1})
+    ->Args({1280, 960, 0})
+    ->Args({1440, 1080, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kv

@@ -26,7 +26,14 @@ Uint32 texture_format(SDL_Window* window, const SDL_RendererInfo& info) {
 }
 }  // namespace
 
-Presenter::Presenter(SDL_Window* window) : renderer_(create_renderer(window)) {
+Presenter::Presenter(SDL_Window* window) : renderer_(gpu_renderer(window)) {
+  if (!renderer_) {
+    if (SurfacePicture::framebuffer(window)) {
+      surface_ = std::make_unique<SurfacePicture>(window);
+      return;
+    }
+    renderer_ = software_renderer(window);
+  }
   SDL_GetRendererInfo(renderer_, &info_);
   enlarge_while_converting_ = (info_.flags & SDL_RENDERER_SOFTWARE) != 0;
   format_ = SDL_AllocFormat(texture_format(window, info_));
@@ -36,8 +43,16 @@ Presenter::Presenter(SDL_Window* window) : renderer_(create_renderer(window)) {
 Presenter::~Presenter() {
   if (target_) SDL_DestroyTexture(target_);
   if (frame_) SDL_DestroyTexture(frame_);
-  SDL_FreeFormat(format_);
-  SDL_DestroyRenderer(renderer_);
+  if (format_) SDL_FreeFormat(format_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void Presenter::forget_shown() {
+  if (surface_) surface_->forget();
+}
+
+const char* Presenter::renderer_name() const {
+  return surface_ ? "window framebuffer" : info_.name;
 }
 
 void Presenter::forget_targets() {
@@ -56,6 +71,7 @@ void Presenter::update_colours(const std::array<Rgb, 256>& palette) {
 }
 
 void Presenter::upload(const Screen& screen, int scale_x, int scale_y) {
+  if (!renderer_) return;
   const int w = screen.width() * scale_x;
   const int h = screen.height() * scale_y;
   if (!frame_ || frame_w_ != w || frame_h_ != h) {
@@ -84,6 +100,10 @@ SDL_Texture* Presenter::enlarged(int width, int height) {
 }
 
 void Presenter::show(const Screen& screen) {
+  if (surface_) {
+    surface_->show(screen);
+    return;
+  }
   int out_w = 0, out_h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return;
   const PresentLayout l = layout_picture(out_w, out_h, screen.width(), screen.height());

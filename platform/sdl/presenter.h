@@ -3,17 +3,20 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 
 #include "platform/display.h"
 #include "platform/sdl/frame_convert.h"
+#include "platform/sdl/surface_picture.h"
 
 namespace kv {
 
-// Shows the screen in the window: the attributes go through the palette straight into
-// a streaming texture; the picture is enlarged by whole numbers without smoothing and
-// then fitted to the window's 4:3 picture with smoothing. A GPU enlarges the screen's
-// own pixels into a target texture; without one the enlargement is made while
-// converting, which costs the processor far less than SDL's software stretch.
+// Shows the screen in the window: the picture is enlarged by whole numbers without
+// smoothing and then fitted to the window's 4:3 picture with smoothing. A GPU gets the
+// screen's own pixels through the palette in a streaming texture and enlarges them into
+// a target texture. Without one the processor draws the final picture straight into
+// the window's framebuffer (SurfacePicture); only a window whose framebuffer is not
+// 32-bit falls back to SDL's software renderer, enlarging while converting.
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window);
@@ -23,17 +26,20 @@ class Presenter {
 
   // Puts the picture into the window and shows it.
   void show(const Screen& screen);
-  // The first half of show: the screen through the palette into the frame texture,
-  // each pixel as a block of scale_x by scale_y.
+  // The first half of show with a renderer: the screen through the palette into the
+  // frame texture, each pixel as a block of scale_x by scale_y.
   void upload(const Screen& screen, int scale_x, int scale_y);
   // The renderer lost its target textures (a device reset): make them again.
   void forget_targets();
-  const char* renderer_name() const { return info_.name; }
+  // The window lost its contents (exposed): the next show draws all of it.
+  void forget_shown();
+  const char* renderer_name() const;
 
  private:
   void update_colours(const std::array<Rgb, 256>& palette);
   SDL_Texture* enlarged(int width, int height);
 
+  std::unique_ptr<SurfacePicture> surface_;  // no GPU: the window's framebuffer
   SDL_Renderer* renderer_ = nullptr;
   SDL_RendererInfo info_{};
   SDL_PixelFormat* format_ = nullptr;

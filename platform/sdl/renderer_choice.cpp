@@ -35,15 +35,20 @@ bool draws_into_textures(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SDL_Renderer* create_renderer(SDL_Window* window) {
+SDL_Renderer* gpu_renderer(SDL_Window* window) {
   // A renderer the player asked for by SDL_RENDER_DRIVER is taken as it is.
   const bool chosen_by_player = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
     if (chosen_by_player || (draws_into_textures(r) && !is_software_opengl(r))) return r;
     SDL_DestroyRenderer(r);
   }
-  // The software renderer shows its picture through the window's own framebuffer,
-  // never through a texture of another renderer.
+  // Without one the picture goes through the window's own framebuffer, never through
+  // a texture of another renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return nullptr;
+}
+
+SDL_Renderer* software_renderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
   throw SdlStartFailure(sdl_failure("no renderer for the window"));

@@ -4,9 +4,11 @@
 
 namespace kv {
 
-// A renderer for the window that draws into target textures: the GPU's when there is
-// one, otherwise SDL's own software renderer (cheaper than OpenGL done in software).
-// Throws SdlStartFailure when there is none at all.
-SDL_Renderer* create_renderer(SDL_Window* window);
+// The GPU's renderer for the window, one that draws into target textures, or the one
+// the player chose by SDL_RENDER_DRIVER; nullptr when there is no GPU (OpenGL drawn by
+// the processor costs far more than drawing the picture ourselves).
+SDL_Renderer* gpu_renderer(SDL_Window* window);
+// SDL's own software renderer. Throws SdlStartFailure when there is none.
+SDL_Renderer* software_renderer(SDL_Window* window);
 
 }  // namespace kv

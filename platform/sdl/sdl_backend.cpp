@@ -71,6 +71,7 @@ void SdlBackend::present(const Screen& screen) {
   if (shown_once_ && screen.generation() == shown_generation_ && !window_needs_picture_) return;
   const double now = real_clock_.now();
   if (now < next_show_s_) return;
+  if (window_needs_picture_) presenter_.forget_shown();
   presenter_.show(screen);
   shown_generation_ = screen.generation();
   shown_once_ = true;

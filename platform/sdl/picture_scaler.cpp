@@ -1,0 +1,123 @@
+#include "platform/sdl/picture_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace kv {
+
+namespace {
+
+// a and b mixed, b's share weight / 256, each 8-bit channel on its own.
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t odd =
+      (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8) & 0x00FF00FFu;
+  const std::uint32_t even =
+      (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
+  return odd | even;
+}
+
+}  // namespace
+
+// Picture pixel o looks at the enlarged image (screen * scale pixels) at its centre,
+// (o + 0.5) * enlarged / picture, between the two enlarged pixels nearest to it.
+std::vector<PictureScaler::Tap> PictureScaler::taps(int picture, int screen, int scale) {
+  std::vector<Tap> out(static_cast<std::size_t>(std::max(0, picture)));
+  const int enlarged = screen * scale;
+  for (int o = 0; o < picture; ++o) {
+    const double at = std::max(0.0, (o + 0.5) * enlarged / picture - 0.5);
+    int i = static_cast<int>(at);
+    double share = at - i;
+    if (i >= enlarged - 1) {
+      i = enlarged - 1;
+      share = 0.0;
+    }
+    Tap t{i / scale, 0};
+    if ((i + 1) / scale != t.from) {
+      t.weight = static_cast<std::uint32_t>(std::lround(share * 256.0));
+      if (t.weight == 256) t = {t.from + 1, 0};
+    }
+    out[static_cast<std::size_t>(o)] = t;
+  }
+  return out;
+}
+
+void PictureScaler::set_layout(const PresentLayout& layout, int screen_w, int screen_h) {
+  columns_ = taps(layout.width, screen_w, layout.scale_x);
+  rows_ = taps(layout.height, screen_h, layout.scale_y);
+  upper_.assign(columns_.size(), 0);
+  lower_.assign(columns_.size(), 0);
+}
+
+namespace {
+// The first and last picture pixel along one axis that take colour from screen pixels
+// first..last; an empty range (last < first) when none does.
+template <typename Taps>
+std::pair<int, int> reach(const Taps& taps, int first, int last) {
+  using Tap = typename Taps::value_type;
+  const auto lo = std::partition_point(
+      taps.begin(), taps.end(), [&](const Tap& t) { return t.from + (t.weight ? 1 : 0) < first; });
+  const auto hi =
+      std::partition_point(lo, taps.end(), [&](const Tap& t) { return t.from <= last; });
+  return {static_cast<int>(lo - taps.begin()), static_cast<int>(hi - taps.begin()) - 1};
+}
+}  // namespace
+
+PixelArea PictureScaler::picture_part(const PixelArea& changed) const {
+  const auto [x0, x1] = reach(columns_, changed.x0, changed.x1);
+  const auto [y0, y1] = reach(rows_, changed.y0, changed.y1);
+  if (x1 < x0 || y1 < y0) return {};
+  return {x0, y0, x1, y1};
+}
+
+void PictureScaler::scale_row(const std::uint8_t* row, const ColourTable& colours, int x0, int x1,
+                              std::uint32_t* out) const {
+  for (int x = x0; x <= x1; ++x) {
+    const Tap t = columns_[static_cast<std::size_t>(x)];
+    const std::uint32_t c = colours[row[t.from]];
+    out[x] = t.weight ? blend(c, colours[row[t.from + 1]], t.weight) : c;
+  }
+}
+
+PixelArea PictureScaler::draw(const Screen& screen, const ColourTable& colours,
+                              const PixelArea& changed, void* picture, int pitch) {
+  const PixelArea part = picture_part(changed);
+  if (part.x1 < part.x0) return part;
+  const std::size_t span = static_cast<std::size_t>(part.x1 - part.x0 + 1) * 4;
+  const std::uint8_t* pixels = screen.pixels();
+  const auto row_of = [&](int y) { return pixels + static_cast<std::size_t>(y) * screen.width(); };
+  auto* base = static_cast<std::uint8_t*>(picture);
+  int upper_from = -1, lower_from = -1;  // the screen rows upper_ and lower_ hold
+  for (int y = part.y0; y <= part.y1; ++y) {
+    const Tap t = rows_[static_cast<std::size_t>(y)];
+    auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * pitch);
+    if (y > part.y0 && t == rows_[static_cast<std::size_t>(y) - 1]) {  // a repeated row
+      std::memcpy(out + part.x0, reinterpret_cast<std::uint8_t*>(out) - pitch + part.x0 * 4, span);
+      continue;
+    }
+    if (t.from != upper_from) {
+      if (t.from == lower_from) {
+        std::swap(upper_, lower_);
+        lower_from = upper_from;
+      } else {
+        scale_row(row_of(t.from), colours, part.x0, part.x1, upper_.data());
+      }
+      upper_from = t.from;
+    }
+    if (t.weight == 0) {
+      std::memcpy(out + part.x0, upper_.data() + part.x0, span);
+      continue;
+    }
+    if (t.from + 1 != lower_from) {
+      scale_row(row_of(t.from + 1), colours, part.x0, part.x1, lower_.data());
+      lower_from = t.from + 1;
+    }
+    for (int x = part.x0; x <= part.x1; ++x)
+      out[x] =
+          blend(upper_[static_cast<std::size_t>(x)], lower_[static_cast<std::size_t>(x)], t.weight);
+  }
+  return part;
+}
+
+}  // namespace kv

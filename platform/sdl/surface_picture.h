@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/display.h"
+#include "platform/sdl/frame_changes.h"
+#include "platform/sdl/picture_scaler.h"
+
+namespace kv {
+
+// The picture without a GPU: drawn by the processor straight into the window's own
+// framebuffer at its final size (no texture, no second full-size copy), and only where
+// the screen changed since it was last shown; only those parts go to the display.
+class SurfacePicture {
+ public:
+  explicit SurfacePicture(SDL_Window* window) : window_(window) {}
+
+  // The window's 32-bit framebuffer, or nullptr when it has none.
+  static SDL_Surface* framebuffer(SDL_Window* window);
+
+  void show(const Screen& screen);
+  // The window lost what it showed (exposed): the next show draws all of it.
+  void forget() { fresh_ = false; }
+
+ private:
+  void start_over(SDL_Surface* surface, const Screen& screen);
+
+  SDL_Window* window_;
+  bool fresh_ = false;  // the surface, layout and colours belong to what is shown
+  SDL_Surface* surface_ = nullptr;
+  int surface_w_ = 0, surface_h_ = 0, screen_w_ = 0, screen_h_ = 0;
+  PresentLayout layout_;
+  PictureScaler scaler_;
+  FrameChanges changes_;
+  std::array<Rgb, 256> palette_{};
+  ColourTable colours_{};
+  std::vector<SDL_Rect> sent_;
+};
+
+}  // namespace kv
