@@ -89,6 +89,10 @@ void BM_UploadFrame(benchmark::State& state) {
     state.SkipWithError(("only the conversion is measured: " + why_not).c_str());
     return;
   }
+  if (w->presenter.draws_on_framebuffer()) {
+    state.SkipWithError("no GPU: there is no texture, the picture goes to the framebuffer");
+    return;
+  }
   Screen s = play_screen();
   for (auto _ : state) {
     s.plot_point(0, 0, 1);  // a new picture each time

@@ -34,6 +34,8 @@ class Presenter {
   // The window lost its contents (exposed): the next show draws all of it.
   void forget_shown();
   const char* renderer_name() const;
+  // No GPU: the picture goes straight into the window's framebuffer, never a texture.
+  bool draws_on_framebuffer() const { return surface_ != nullptr; }
 
  private:
   void update_colours(const std::array<Rgb, 256>& palette);

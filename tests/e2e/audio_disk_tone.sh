@@ -7,33 +7,18 @@
 # a busy machine), while the voice keeps to the game's clock: the tone's length in the
 # file is therefore reckoned back through the pace measured from the file's growth.
 set -euo pipefail
-bin="${KESTRAV_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-tools="$(dirname "$bin")"
-# shellcheck source=lib/xvfb.sh
-source "$here/lib/xvfb.sh"
+tools="$(dirname "${KESTRAV_BIN:?}")"
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
 # shellcheck source=lib/play_start.sh
 source "$here/lib/play_start.sh"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+need_tools Xvfb xdotool import convert
 
-work="$(mktemp -d)"
-game=""
-finish() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  xvfb_stop
-  rm -rf "$work"
-}
-xvfb_start
-trap finish EXIT
-
-raw="$work/voice.raw"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
-game=$!
-win="$(window_wait "KESTRAVONDEL!" 20)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-play_start "$win" "$work" || { echo "no play screen with the ship"; exit 1; }
+raw="$(mktemp -u)"
+game_start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw"
+trap 'rm -f "$raw"; game_cleanup' EXIT
+play_start || { echo "no play screen with the ship"; exit 1; }
 
 rate=48000
 tick=$(awk 'BEGIN { printf "%.6f", 65536 / 1193182 }')
@@ -68,14 +53,4 @@ awk -v f="$hz" 'BEGIN { exit !(f > 1015 && f < 1026) }' ||
 awk -v l="$game_length" -v w="$want_length" 'BEGIN { d = l - w; exit !(d > -0.0015 && d < 0.0015) }' ||
   { echo "the shot lasts $game_length s, wanted $want_length s"; exit 1; }
 
-if [ -x "$tools/close_window" ]; then
-  "$tools/close_window" "$win"
-  for _ in $(seq 1 100); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  status=0
-  wait "$game" || status=$?
-  game=""
-  [ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/out.txt"; exit 1; }
-fi
+if [ -x "$tools/close_window" ]; then game_close; else game_quit; fi

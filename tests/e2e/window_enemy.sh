@@ -3,31 +3,15 @@
 # the play screen. In every screenshot its colours make up one whole ship (no smear
 # of old edges), and from one screenshot to the next it has moved sideways.
 set -euo pipefail
-bin="${KESTRAV_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=lib/xvfb.sh
-source "$here/lib/xvfb.sh"
-for tool in Xvfb xdotool import convert identify; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
+# shellcheck source=lib/play_start.sh
+source "$here/lib/play_start.sh"
+need_tools Xvfb xdotool import convert identify
 
-work="$(mktemp -d)"
-game=""
-finish() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  xvfb_stop
-  [ -n "${KEEP_SHOTS:-}" ] && cp -r "$work" /tmp/window_enemy_keep
-  rm -rf "$work"
-}
-xvfb_start
-trap finish EXIT
-
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
-game=$!
-win="$(window_wait "KESTRAVONDEL!" 15)" || { echo "no game window"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-xdotool key --window "$win" n 2>/dev/null || xdotool key n
-sleep 1.5
+game_start SDL_AUDIODRIVER=dummy
+play_start || { echo "the play screen did not come"; exit 1; }
 
 # The enemy's box in game pixels, "left top right bottom", from the colours only it
 # shows: the blue hull of look A (and the centre of look B), look B's green plate and
@@ -47,8 +31,8 @@ boxes=()
 for i in 1 2 3 4; do
   box="none"
   for _ in 1 2 3 4 5; do
-    window_shot "$win" "$work/enemy$i.png"
-    box="$(enemy_box "$work/enemy$i.png")"
+    snap
+    box="$(enemy_box "$png")"
     [ "$box" != "none" ] && break
     sleep 0.1
   done
@@ -68,13 +52,4 @@ moved=0
 for i in 1 2 3; do [ "${boxes[$i]}" != "${boxes[$((i - 1))]}" ] && moved=$((moved + 1)); done
 [ "$moved" -ge 2 ] || { echo "the enemy does not weave"; exit 1; }
 
-xdotool key q
-status=0
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/out.txt"; exit 1; }
-echo "quit with status 0"
+game_quit

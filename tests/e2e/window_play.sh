@@ -3,48 +3,21 @@
 # arrow key and fire; the ship moves 10 pixels a press and the green shot climbs from
 # one screenshot to the next. "q" ends the game with status 0.
 set -euo pipefail
-bin="${KESTRAV_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=lib/xvfb.sh
-source "$here/lib/xvfb.sh"
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
 # shellcheck source=lib/play_start.sh
 source "$here/lib/play_start.sh"
-for tool in Xvfb xdotool import xwd convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+need_tools Xvfb xdotool import xwd convert identify
 
-work="$(mktemp -d)"
-game=""
-finish() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  xvfb_stop
-  rm -rf "$work"
-}
-xvfb_start
-trap finish EXIT
-
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
-game=$!
-win="$(window_wait "KESTRAVONDEL!" 15)" || { echo "no game window"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-play_start "$win" "$work" || { echo "the play screen did not come"; exit 1; }
-
-shot=0
-snap() {  # takes a screenshot and leaves its file name in $png
-  shot=$((shot + 1))
-  png="$work/shot$shot.png"
-  window_shot "$win" "$png"
-}
+game_start SDL_AUDIODRIVER=dummy
+play_start || { echo "the play screen did not come"; exit 1; }
 
 # The 640x480 picture as the window shows it: 4:3, scaled and centred. pw x ph is its
 # size in window pixels, (ox, oy) its top left corner.
 snap
 read -r w h < <(identify -format '%w %h\n' "$png")
-if ((w * 3 > h * 4)); then
-  ph=$h pw=$((h * 4 / 3)) ox=$(((w - h * 4 / 3) / 2)) oy=0
-else
-  pw=$w ph=$((w * 3 / 4)) ox=0 oy=$(((h - w * 3 / 4) / 2))
-fi
+read -r ox oy pw ph < <(picture_rect "$w" "$h")
 
 # Left end of the ship's wings (game row 459, 31 pixels of yellow), in game pixels.
 wing_left() {
@@ -104,13 +77,4 @@ if [ "${tops[1]}" -gt "${tops[0]}" ] || [ "${tops[2]}" -gt "${tops[1]}" ] ||
   exit 1
 fi
 
-xdotool key q
-status=0
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/out.txt"; exit 1; }
-echo "quit with status 0"
+game_quit

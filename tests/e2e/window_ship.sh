@@ -5,35 +5,20 @@
 # shape, and closing the window ends the game with status 0. It runs without a sound
 # card.
 set -euo pipefail
-bin="${KESTRAV_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-close_window="$(dirname "$bin")/close_window"
-# shellcheck source=lib/xvfb.sh
-source "$here/lib/xvfb.sh"
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
 # shellcheck source=lib/play_start.sh
 source "$here/lib/play_start.sh"
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
-[ -x "$close_window" ] || { echo "SKIP: close_window was not built (no X11 library)"; exit 0; }
+need_tools Xvfb xdotool import convert
+[ -x "$(dirname "${KESTRAV_BIN:?}")/close_window" ] ||
+  { echo "SKIP: close_window was not built (no X11 library)"; exit 0; }
 
-work="$(mktemp -d)"
-game=""
-finish() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  xvfb_stop
-  rm -rf "$work"
-}
-xvfb_start  # a 1280x1024 screen
-trap finish EXIT
+# On a 1280x1024 screen. No sound card at all (an audio driver that does not exist):
+# the game runs silent.
+game_start SDL_AUDIODRIVER=none
 
-# No sound card at all (an audio driver that does not exist): the game runs silent.
-SDL_AUDIODRIVER=none XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
-game=$!
-win="$(window_wait "KESTRAVONDEL!" 20)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-
-read -r w h < <(xdotool getwindowgeometry "$win" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
+read -r w h < <(window_size)
 [ "$w $h" = "1280 960" ] || { echo "the window opened at ${w}x${h}, expected 1280x960"; exit 1; }
 
 # The ship's pixels, game coordinates: the barrel (columns 13..17 but the dark slit in
@@ -64,8 +49,8 @@ yellow_points >"$work/yellow.txt"
 black_points >"$work/black.txt"
 
 check_ship() {  # check_ship OX OY PW PH: true when every ship pixel is where it belongs
-  local png="$work/shot.png" y b
-  import -window "$win" "$png"
+  local y b
+  snap
   y="$(misses "$png" "$@" "255,255,85" "$work/yellow.txt")"
   b="$(misses "$png" "$@" "0,0,0" "$work/black.txt")"
   echo "picture at ($1,$2) $3x$4: $y yellow and $b black pixels of the ship amiss"
@@ -81,22 +66,13 @@ ship_shown() {  # ship_shown OX OY PW PH
   cat "$work/check.txt"
   return 1
 }
-play_start "$win" "$work" || { echo "no play screen with the ship"; exit 1; }
+play_start || { echo "no play screen with the ship"; exit 1; }
 ship_shown 0 0 1280 960 || { echo "the ship is not at its place in the 1280x960 window"; exit 1; }
 
 # A wider window: the same picture, centred between black bars.
 xdotool windowsize "$win" 1400 960
 ship_shown 60 0 1280 960 || { echo "the ship is not at its place in the 1400x960 window"; exit 1; }
-bars="$(convert "$work/shot.png" -crop 60x960+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)"
+bars="$(convert "$png" -crop 60x960+0+0 -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)"
 [ "$bars" = 0 ] || { echo "the bar left of the picture is not black"; exit 1; }
 
-"$close_window" "$win"
-status=0
-for _ in $(seq 1 100); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { echo "closing the window ended the game with status $status"; cat "$work/out.txt"; exit 1; }
-echo "closing the window ended the game with status 0"
+game_close

@@ -4,47 +4,25 @@
 # play screen with the ship's yellow at the bottom left. Prints how long the start took
 # beside what its pauses add up to (from the headless runner, on the virtual clock).
 set -euo pipefail
-bin="${KESTRAV_BIN:?}"
 headless="${KESTRAV_HEADLESS_BIN:?}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=lib/xvfb.sh
-source "$here/lib/xvfb.sh"
-for tool in Xvfb xdotool import convert identify; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
-
-work="$(mktemp -d)"
-game=""
-finish() {
-  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
-  xvfb_stop
-  [ -n "${KEEP_SHOTS:-}" ] && cp -r "$work" /tmp/window_start_keep
-  rm -rf "$work"
-}
-xvfb_start
-trap finish EXIT
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
+need_tools Xvfb xdotool import convert identify
 
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 
 # How long the typing of the title takes by its pauses: on the virtual clock, from the
 # answer to the last tone before the silent pulse.
-printf '0.5 y\n' >"$work/keys"
-(cd "$work" && "$headless" --keys keys --until 30 --sound-log tones.txt)
-typed_by="$(awk '{ last = $1 } END { printf "%.2f", last - 0.5 }' "$work/tones.txt")"
+keys="$(mktemp -d)"
+printf '0.5 y\n' >"$keys/keys"
+(cd "$keys" && "$headless" --keys keys --until 30 --sound-log tones.txt)
+typed_by="$(awk '{ last = $1 } END { printf "%.2f", last - 0.5 }' "$keys/tones.txt")"
+rm -rf "$keys"
 
 started="$(now)"
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$bin" >"$work/out.txt" 2>&1 &
-game=$!
-win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; exit 1; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-
-shot=0
-snap() {  # snap: takes a screenshot, leaves its file name in $png
-  shot=$((shot + 1))
-  png="$work/shot$shot.png"
-  window_shot "$win" "$png"
-}
+game_start SDL_AUDIODRIVER=dummy
 
 # "count r g b" for every colour of a picture, or of the part WxH+X+Y of it.
 colours() {
@@ -136,13 +114,4 @@ awk -v seen="$(elapsed "$answered" "$pulsing")" -v want="$typed_by" \
   'BEGIN { exit !(seen < want + 5) }' ||
   { echo "the title took far longer than its pauses"; exit 1; }
 
-xdotool key q
-status=0
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { echo "the game ended with status $status"; cat "$work/out.txt"; exit 1; }
-echo "quit with status 0"
+game_quit

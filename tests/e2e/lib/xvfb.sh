@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Helpers for end-to-end tests of the real window under Xvfb. Source this file.
-#   xvfb_start            starts a private X server and exports DISPLAY
+#   xvfb_start            starts a private X server and exports DISPLAY (tries again
+#                         when a busy machine is slow to start it)
 #   xvfb_stop             stops it (installed as an EXIT trap by xvfb_start)
 #   window_wait NAME [S]  prints the id of the first window called NAME, within S seconds
 #   window_shot ID FILE   writes the window's contents as a PNG
@@ -20,14 +22,23 @@ xvfb_stop() {
 
 xvfb_start() {
   local fifo display
-  fifo="$(mktemp -u)"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  trap xvfb_stop EXIT
-  read -r -t 10 display <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start"; return 1; }
-  rm -f "$fifo"
-  export DISPLAY=":$display"
+  for _ in 1 2 3; do
+    fifo="$(mktemp -u)"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    trap xvfb_stop EXIT
+    display=""
+    read -r -t 20 display <"$fifo" || true
+    rm -f "$fifo"
+    if [ -n "$display" ]; then
+      export DISPLAY=":$display"
+      return 0
+    fi
+    xvfb_stop
+  done
+  echo "Xvfb did not start"
+  return 1
 }
 
 window_wait() {

@@ -1,0 +1,94 @@
+# shellcheck shell=bash
+# The real game in a window under Xvfb, for end-to-end tests. Source this file (it
+# sources xvfb.sh); it sets `set -euo pipefail`.
+#   need_tools TOOL...     ends the test as skipped (status 0) when a tool is missing
+#   game_start [VAR=VALUE...]
+#                          makes $work (the game's data home too), starts Xvfb and the
+#                          game with those variables, and waits for its window: $game
+#                          is its process, $win its window. All is cleaned up on exit
+#                          (KEEP_SHOTS=DIR keeps the pictures in DIR).
+#   snap                   takes a screenshot of the window into $png (numbered in $shot)
+#   window_size            prints the window's "width height"
+#   picture_rect W H       prints "x y width height" of the 4:3 picture, centred in a
+#                          window of W x H
+#   game_quit              types "q" and checks the game ends with status 0
+#   game_close             closes the window and checks the game ends with status 0
+set -euo pipefail
+# shellcheck source=xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+  done
+}
+
+work=""
+game=""
+win=""
+shot=0
+png=""
+
+game_cleanup() {
+  if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
+  xvfb_stop
+  if [ -n "$work" ]; then
+    if [ -n "${KEEP_SHOTS:-}" ]; then mkdir -p "$KEEP_SHOTS" && cp -r "$work"/. "$KEEP_SHOTS"/; fi
+    rm -rf "$work"
+  fi
+}
+
+game_start() {
+  work="$(mktemp -d)"
+  trap game_cleanup EXIT
+  xvfb_start
+  trap game_cleanup EXIT
+  env "$@" XDG_DATA_HOME="$work" "${KESTRAV_BIN:?}" >"$work/out.txt" 2>&1 &
+  game=$!
+  # A loaded machine may take long to open the window.
+  win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+}
+
+snap() {
+  shot=$((shot + 1))
+  png="$work/shot$shot.png"
+  window_shot "$win" "$png"
+}
+
+window_size() {
+  xdotool getwindowgeometry "$win" | awk '/Geometry/ { sub("x", " ", $2); print $2 }'
+}
+
+picture_rect() {
+  local w="$1" h="$2"
+  if ((w * 3 > h * 4)); then
+    echo "$(((w - h * 4 / 3) / 2)) 0 $((h * 4 / 3)) $h"
+  else
+    echo "0 $(((h - w * 3 / 4) / 2)) $w $((w * 3 / 4))"
+  fi
+}
+
+# Waits (up to 20 s) for the game to end after WHAT and checks its status is 0.
+game_ended() {
+  local what="$1" status=0 i
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || { echo "$what ended the game with status $status"; cat "$work/out.txt"; exit 1; }
+  echo "$what ended the game with status 0"
+}
+
+game_quit() {
+  xdotool key q
+  game_ended "\"q\""
+}
+
+game_close() {
+  "$(dirname "${KESTRAV_BIN:?}")/close_window" "$win"
+  game_ended "closing the window"
+}
