@@ -22,7 +22,7 @@ read -r ox oy pw ph < <(picture_rect "$w" "$h")
 # Left end of the ship's wings (game row 459, 31 pixels of yellow), in game pixels.
 wing_left() {
   local row=$((oy + (459 * ph + ph / 2) / 480))
-  pixels_of "$1" "255,255,85" | awk -v row="$row" '$2 == row { print $1 }' | sort -n |
+  pixels_of "$1" "255,255,85" "$w" 1 0 "$row" | awk -v row="$row" '$2 == row { print $1 }' | sort -n |
     awk -v pw="$pw" -v ox="$ox" '
       BEGIN { prev = -2; bestlen = 0 }
       # the longest run of neighbouring yellow pixels is the wing line
@@ -37,8 +37,9 @@ wing_left() {
 
 # Top row of the green in the game columns 64..68, in game pixels.
 shot_top() {
-  pixels_of "$1" "85,255,85" |
-    awk -v lo="$((ox + 64 * pw / 640))" -v hi="$((ox + 69 * pw / 640 - 1))" -v ph="$ph" -v oy="$oy" '
+  local lo=$((ox + 64 * pw / 640)) hi=$((ox + 69 * pw / 640 - 1))
+  pixels_of "$1" "85,255,85" $((hi - lo + 1)) "$h" "$lo" 0 |
+    awk -v lo="$lo" -v hi="$hi" -v ph="$ph" -v oy="$oy" '
       $1 >= lo && $1 <= hi { if (min == "" || $2 < min) min = $2 }
       END { print (min == "" ? "none" : int((min - oy) * 480 / ph)) }'
 }

@@ -7,7 +7,9 @@
 #   window_shot ID FILE   writes the window's contents as a PNG
 #   window_grab ID FILE   the same as a raw X window dump, fast enough for several
 #                         pictures a tenth of a second apart (read it like a PNG)
-#   pixels_of FILE RGB    prints "x y" for every pixel of colour RGB ("85,255,85")
+#   pixels_of FILE RGB [W H X Y]
+#                         prints "x y" for every pixel of colour RGB ("85,255,85"), of
+#                         the whole picture or only of its part W x H at (X, Y)
 # The X server needs no free display number of its own: Xvfb picks one.
 
 XVFB_PID=""
@@ -63,6 +65,11 @@ window_grab() {
 }
 
 pixels_of() {
-  convert "$1" txt:- | awk -v want="($2)" '
-    $2 == want { split($1, at, /[,:]/); print at[1], at[2] }'
+  local crop=() x0=0 y0=0
+  if [ $# -ge 6 ]; then
+    crop=(-crop "${3}x${4}+${5}+${6}" +repage)
+    x0=$5 y0=$6
+  fi
+  convert "$1" "${crop[@]}" txt:- | awk -v want="($2)" -v x0="$x0" -v y0="$y0" '
+    $2 == want { split($1, at, /[,:]/); print at[1] + x0, at[2] + y0 }'
 }
