@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/sdl/palette_colours.h"
 #include "platform/sdl/present_layout.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
@@ -64,9 +65,7 @@ void Presenter::forget_targets() {
 void Presenter::update_colours(const std::array<Rgb, 256>& palette) {
   if (colours_valid_ && std::memcmp(palette.data(), palette_.data(), sizeof palette) == 0) return;
   palette_ = palette;
-  for (std::size_t i = 0; i < palette.size(); ++i)
-    colours_[i] = SDL_MapRGB(format_, widen_component(palette[i].r), widen_component(palette[i].g),
-                             widen_component(palette[i].b));
+  colours_ = palette_colours(format_, palette);
   colours_valid_ = true;
 }
 

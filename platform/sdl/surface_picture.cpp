@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/sdl/palette_colours.h"
+
 namespace kv {
 
 SDL_Surface* SurfacePicture::framebuffer(SDL_Window* window) {
@@ -31,9 +33,7 @@ void SurfacePicture::show(const Screen& screen) {
   if (whole) start_over(s, screen);
   if (whole || std::memcmp(palette_.data(), screen.palette().data(), sizeof palette_) != 0) {
     palette_ = screen.palette();
-    for (std::size_t i = 0; i < palette_.size(); ++i)
-      colours_[i] = SDL_MapRGB(s->format, widen_component(palette_[i].r),
-                               widen_component(palette_[i].g), widen_component(palette_[i].b));
+    colours_ = palette_colours(s->format, palette_);
   }
   sent_.clear();
   auto* picture = static_cast<std::uint8_t*>(s->pixels) +
