@@ -23,16 +23,6 @@ double local_time_of_day() {
   return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec +
          std::chrono::duration<double>(since_second).count();
 }
-
-// Num Lock as the key press itself shows it: a keypad key's digit arrives as text input
-// right behind its press exactly when Num Lock is on. (SDL's own modifier state starts
-// as "off" under X11 whatever the keyboard says, so it would get the first keys wrong.)
-bool num_lock_shown_by(const SDL_Event& e) {
-  SDL_Event next;
-  return e.type == SDL_KEYDOWN &&
-         SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-         next.type == SDL_TEXTINPUT;
-}
 }  // namespace
 
 SdlBackend::SdlBackend()

@@ -112,6 +112,13 @@ KeyTranslation from_key_down(const SDL_KeyboardEvent& press, bool num_lock) {
 
 }  // namespace
 
+bool num_lock_shown_by(const SDL_Event& event) {
+  SDL_Event next;
+  return event.type == SDL_KEYDOWN &&
+         SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_TEXTINPUT;
+}
+
 KeyTranslation translate_key_event(const SDL_Event& event, bool num_lock) {
   switch (event.type) {
     case SDL_KEYDOWN:

@@ -20,4 +20,10 @@ struct KeyTranslation {
 // with Num Lock on, and their extended values with it off.
 KeyTranslation translate_key_event(const SDL_Event& event, bool num_lock);
 
+// Num Lock as the key press just taken from SDL's queue shows it: a keypad key's digit
+// arrives as text input right behind its press exactly when Num Lock is on. (SDL's own
+// modifier state starts as "off" under X11 whatever the keyboard says, so it would get
+// the first keys wrong.)
+bool num_lock_shown_by(const SDL_Event& event);
+
 }  // namespace kv

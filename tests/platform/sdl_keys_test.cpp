@@ -130,5 +130,41 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SdlKeys, ::testing::ValuesIn(kCases));
 
+// Num Lock is read from the keys themselves, from the first key on: the events go
+// through SDL's real queue as the window's keyboard puts them there.
+class NumLockFromTheQueue : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+  // Queues the events, then takes them as the game does: each with the Num Lock its
+  // press shows, its key values in order.
+  static std::vector<std::string> keys_of(std::vector<SDL_Event> events) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    std::vector<std::string> keys;
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+      for (const std::string& k : translate_key_event(e, num_lock_shown_by(e)).keys)
+        keys.push_back(k);
+    return keys;
+  }
+};
+
+TEST_F(NumLockFromTheQueue, KeypadDigitsWithItsTextAreDigits) {
+  EXPECT_EQ(keys_of({key_down(SDL_SCANCODE_KP_8, SDLK_KP_8), text_input("8"),
+                     key_down(SDL_SCANCODE_KP_2, SDLK_KP_2), text_input("2")}),
+            (std::vector<std::string>{"8", "2"}));
+}
+
+TEST_F(NumLockFromTheQueue, KeypadKeysWithoutTextAreTheArrows) {
+  // The very first key, whatever SDL's modifier state says, and one followed by another
+  // key's press and text.
+  EXPECT_EQ(keys_of({key_down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM),
+                     key_down(SDL_SCANCODE_KP_4, SDLK_KP_4), key_down(SDL_SCANCODE_A, SDLK_a),
+                     text_input("a")}),
+            (std::vector<std::string>{ext('H'), ext('K'), "a"}));
+}
+
 }  // namespace
 }  // namespace kv
