@@ -16,11 +16,6 @@
 namespace kv {
 namespace {
 
-const std::string kLeft = extended_key('K');
-const std::string kRight = extended_key('M');
-const std::string kUp = extended_key('H');
-const std::string kDown = extended_key('P');
-
 // The numeric value of a key: a digit's value, 0 for any other key.
 int key_value(const std::string& key) {
   if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
@@ -30,8 +25,8 @@ int key_value(const std::string& key) {
 // Up and down change the forward speed one step, skipping 0; "\" brings it back to 1.
 void speed_keys(GameState& s) {
   s.prev_scroll_speed = s.scroll_speed;
-  if (s.last_key == kUp) s.scroll_speed += 1;
-  if (s.last_key == kDown) s.scroll_speed -= 1;
+  if (s.last_key == kKeyUp) s.scroll_speed += 1;
+  if (s.last_key == kKeyDown) s.scroll_speed -= 1;
   if (s.last_key == "\\") s.scroll_speed = 1;
   if (s.prev_scroll_speed == 1 && s.scroll_speed == 0) s.scroll_speed = -1;
   if (s.prev_scroll_speed == -1 && s.scroll_speed == 0) s.scroll_speed = 1;
@@ -56,8 +51,8 @@ void weapon_keys(Game& g) {
 void act_on_key(Game& g) {
   GameState& s = g.s;
   if (s.laser_state == -1) {  // the ship holds still under a deathray beam
-    if (s.last_key == kLeft) s.ship_x -= 10;
-    if (s.last_key == kRight) s.ship_x += 10;
+    if (s.last_key == kKeyLeft) s.ship_x -= 10;
+    if (s.last_key == kKeyRight) s.ship_x += 10;
   }
   speed_keys(s);
   // Space fires an ordinary shot; the two cheat weapons' own fire paths join here

@@ -32,6 +32,12 @@ inline std::string extended_key(char scan) {
   return std::string(1, '\0') + scan;
 }
 
+// The arrow keys.
+inline const std::string kKeyUp = extended_key('H');
+inline const std::string kKeyDown = extended_key('P');
+inline const std::string kKeyLeft = extended_key('K');
+inline const std::string kKeyRight = extended_key('M');
+
 // The one text field of a typed line: leading blanks and tabs dropped; a quoted field
 // runs to the next quote, any other to the first comma or the end, less its trailing
 // blanks. Nothing when anything but blanks follows the field.

@@ -28,10 +28,10 @@ struct NamedKey {
 
 const std::array<NamedKey, 10>& named_keys() {
   static const std::array<NamedKey, 10> keys{{
-      {"left", extended_key('K')},
-      {"right", extended_key('M')},
-      {"up", extended_key('H')},
-      {"down", extended_key('P')},
+      {"left", kKeyLeft},
+      {"right", kKeyRight},
+      {"up", kKeyUp},
+      {"down", kKeyDown},
       {"space", " "},
       {"enter", "\r"},
       {"backspace", "\b"},

@@ -19,11 +19,6 @@
 namespace kv {
 namespace {
 
-const std::string kLeft = extended_key('K');
-const std::string kRight = extended_key('M');
-const std::string kUp = extended_key('H');
-const std::string kDown = extended_key('P');
-
 constexpr int kYellow = 14;
 
 class FrameLoop : public ::testing::Test {
@@ -96,9 +91,10 @@ TEST_F(FrameLoop, ArrowsMoveTheShipTenPixelsWithinItsLimits) {
     std::string key;
     float to;
   };
-  for (const Case& c : {Case{100, kRight, 110}, Case{100, kLeft, 90}, Case{615, kRight, 622},
-                        Case{622, kRight, 622}, Case{623, "", 623}, Case{624, "", 624},
-                        Case{625, "", 622}, Case{20, kLeft, 15}, Case{15, kLeft, 15}}) {
+  for (const Case& c :
+       {Case{100, kKeyRight, 110}, Case{100, kKeyLeft, 90}, Case{615, kKeyRight, 622},
+        Case{622, kKeyRight, 622}, Case{623, "", 623}, Case{624, "", 624}, Case{625, "", 622},
+        Case{20, kKeyLeft, 15}, Case{15, kKeyLeft, 15}}) {
     SCOPED_TRACE(testing::Message() << "from " << c.from);
     s().ship_x = c.from;
     s().ship_y = 460;
@@ -114,7 +110,7 @@ TEST_F(FrameLoop, AMovedShipIsDrawnAtItsNewPlaceAndItsOldImageCleared) {
   frame();
   frame();
   expect_ship_at(300, 460);
-  frame(kRight);
+  frame(kKeyRight);
   // In the frame of the move, the old rectangle (285..315) is cleared after the put:
   // the new barrel (x 308..312) is blank, the new right wing's end is not.
   EXPECT_EQ(pixel(308, 440), 0);
@@ -144,10 +140,10 @@ TEST_F(FrameLoop, TheShipIsKeptWithinItsRows) {
 TEST_F(FrameLoop, UnderADeathrayBeamTheShipHoldsItsColumnButTheSpeedKeysAct) {
   s().ship_x = 300;
   s().laser_state = 0;
-  frame(kRight);
-  frame(kLeft);
+  frame(kKeyRight);
+  frame(kKeyLeft);
   EXPECT_EQ(s().ship_x, 300);
-  frame(kUp);
+  frame(kKeyUp);
   EXPECT_EQ(s().scroll_speed, 2);
 }
 
@@ -157,9 +153,10 @@ TEST_F(FrameLoop, SpeedKeysStepSkippingZeroWithinTen) {
     std::string key;
     float to;
   };
-  for (const Case& c : {Case{1, kDown, -1}, Case{-1, kUp, 1}, Case{2, kDown, 1}, Case{-2, kUp, -1},
-                        Case{10, kUp, 10}, Case{-10, kDown, -10}, Case{5, "\\", 1},
-                        Case{-7, "\\", 1}, Case{3, kUp, 4}, Case{12, "", 10}}) {
+  for (const Case& c :
+       {Case{1, kKeyDown, -1}, Case{-1, kKeyUp, 1}, Case{2, kKeyDown, 1}, Case{-2, kKeyUp, -1},
+        Case{10, kKeyUp, 10}, Case{-10, kKeyDown, -10}, Case{5, "\\", 1}, Case{-7, "\\", 1},
+        Case{3, kKeyUp, 4}, Case{12, "", 10}}) {
     SCOPED_TRACE(testing::Message() << "from " << c.from);
     s().scroll_speed = c.from;
     frame(c.key);
@@ -176,7 +173,7 @@ TEST_F(FrameLoop, DigitKeysOneToSevenSelectTheWeaponWhenNoShotIsOnTheScreen) {
   // Only a digit key has a value; an extended key counts 0 even when its scan
   // character is a digit (Alt+N arrives as "\0" "1").
   for (const Case& c : {Case{"1", 0}, Case{"4", 3}, Case{"7", 6}, Case{"8", 6}, Case{"9", 6},
-                        Case{"0", 6}, Case{"a", 6}, Case{"\\", 6}, Case{kUp, 6},
+                        Case{"0", 6}, Case{"a", 6}, Case{"\\", 6}, Case{kKeyUp, 6},
                         Case{extended_key('1'), 6}, Case{extended_key('3'), 6}}) {
     s().weapon_type = 6;
     frame(c.key);
