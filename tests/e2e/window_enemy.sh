@@ -15,20 +15,26 @@ play_start || { echo "the play screen did not come"; exit 1; }
 
 # The enemy's box in game pixels, "left top right bottom", from the colours only it
 # shows: the blue hull of look A (and the centre of look B), look B's green plate and
-# its light magenta ring. "none" when no such pixel shows (during a flash).
+# its light magenta ring. "none" when no such pixel shows (during a flash). The status
+# row above the enemy's bounds (pixel rows 0..15) is left out: the green block of a
+# typed message ("You've been hit!!") shows there.
 enemy_box() {
   convert "$1" -sample '640x480!' txt:- | awk '
     $2 == "(0,0,170)" || $2 == "(0,170,0)" || $2 == "(255,85,255)" {
       split($1, at, /[,:]/)
       x = at[1]; y = at[2]
+      if (y < 16) next
       if (n++ == 0) { l = r = x; t = b = y }
       if (x < l) l = x; if (x > r) r = x; if (y < t) t = y; if (y > b) b = y
     }
     END { if (n == 0) print "none"; else print l, t, r, b }'
 }
 
+# Four screenshots 0.7 s apart, more (up to eight) while the enemy has not moved
+# between at least two of them: a hit on the ship holds the game still for a moment.
 boxes=()
-for i in 1 2 3 4; do
+moved=0
+for i in 1 2 3 4 5 6 7 8; do
   box="none"
   for _ in 1 2 3 4 5; do
     snap
@@ -45,11 +51,11 @@ for i in 1 2 3 4; do
     exit 1
   fi
   boxes+=("$l")
+  if [ "$i" -gt 1 ] && [ "$l" != "${boxes[$((i - 2))]}" ]; then moved=$((moved + 1)); fi
+  [ "$i" -ge 4 ] && [ "$moved" -ge 2 ] && break
   sleep 0.7
 done
 echo "enemy left edges in successive screenshots: ${boxes[*]}"
-moved=0
-for i in 1 2 3; do [ "${boxes[$i]}" != "${boxes[$((i - 1))]}" ] && moved=$((moved + 1)); done
 [ "$moved" -ge 2 ] || { echo "the enemy does not weave"; exit 1; }
 
 game_quit
