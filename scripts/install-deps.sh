@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps imagemagick openbox x11-xserver-utils x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

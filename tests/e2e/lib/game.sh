@@ -6,7 +6,9 @@
 #                          makes $work (the game's data home too), starts Xvfb and the
 #                          game with those variables, and waits for its window: $game
 #                          is its process, $win its window. All is cleaned up on exit
-#                          (KEEP_SHOTS=DIR keeps the pictures in DIR).
+#                          (KEEP_SHOTS=DIR keeps the pictures in DIR). A function
+#                          before_game, when the test defines one, runs once X is up
+#                          and before the game starts (a window manager, Num Lock).
 #   snap                   takes a screenshot of the window into $png (numbered in $shot)
 #   window_size            prints the window's "width height"
 #   picture_rect W H       prints "x y width height" of the 4:3 picture, centred in a
@@ -44,6 +46,7 @@ game_start() {
   trap game_cleanup EXIT
   xvfb_start
   trap game_cleanup EXIT
+  if declare -F before_game >/dev/null; then before_game; fi
   env "$@" XDG_DATA_HOME="$work" "${KESTRAV_BIN:?}" >"$work/out.txt" 2>&1 &
   game=$!
   # A loaded machine may take long to open the window.

@@ -4,6 +4,9 @@
 #   play_start   answers "n" to the instructions question until the play screen shows
 #                the ship (its wing at game pixel (15, 459) in yellow) in the window
 #                $win. False after about 30 seconds.
+#   ship_x FILE  prints the ship's x in game pixels (its reference point, the middle of
+#                its wings) as a picture of the window shows it, at any window size;
+#                "none" when the wings are not found.
 # The question drops keys typed before it is asked, so "n" is typed again until taken.
 
 play_start() {
@@ -20,4 +23,31 @@ play_start() {
     [ "$colour" = "(255,255,85)" ] && return 0
   done
   return 1
+}
+
+# The wings are game row 459, 31 pixels of yellow centred on the ship's x. In a window
+# whose size is no whole multiple of the picture the row is smoothed over two or three
+# screen rows: the longest run of near-yellow on any of them is taken, and its middle
+# is the ship's x.
+ship_x() {
+  local w h ox oy pw ph top bottom
+  read -r w h < <(identify -format '%w %h\n' "$1")
+  read -r ox oy pw ph < <(picture_rect "$w" "$h")
+  top=$((oy + 459 * ph / 480))
+  bottom=$((oy + (460 * ph + 479) / 480))
+  convert "$1" -crop "${w}x$((bottom - top))+0+$top" +repage -depth 8 txt:- |
+    awk -F '[,:() ]+' '
+      function near(v, want) { return v >= want - 40 && v <= want + 40 }
+      NR > 1 && near($3, 255) && near($4, 255) && near($5, 85) { print $2, $1 }' |
+    sort -k1,1n -k2,2n |
+    awk -v pw="$pw" -v ox="$ox" '
+      BEGIN { bestlen = 0 }
+      { if ($1 == row && $2 == prev + 1) { len++ } else { row = $1; start = $2; len = 1 }
+        if (len > bestlen) { bestlen = len; best = start }
+        prev = $2 }
+      END {
+        if (bestlen < 31 * pw / 640 - 3) { print "none"; exit }
+        x = (best + bestlen / 2 - ox) * 640 / pw - 0.5
+        print (x < 0 ? -int(-x + 0.5) : int(x + 0.5))
+      }'
 }

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Helpers for end-to-end tests of the real window under Xvfb. Source this file.
 #   xvfb_start            starts a private X server and exports DISPLAY (tries again
-#                         when a busy machine is slow to start it)
+#                         when a busy machine is slow to start it); its screen is
+#                         $XVFB_SCREEN when set (default 1280x1024x24)
 #   xvfb_stop             stops it (installed as an EXIT trap by xvfb_start)
 #   window_wait NAME [S]  prints the id of the first window called NAME, within S seconds
 #   window_shot ID FILE   writes the window's contents as a PNG
@@ -10,7 +11,8 @@
 #   pixels_of FILE RGB [W H X Y]
 #                         prints "x y" for every pixel of colour RGB ("85,255,85"), of
 #                         the whole picture or only of its part W x H at (X, Y)
-# The X server needs no free display number of its own: Xvfb picks one.
+# The X server needs no free display number of its own: Xvfb picks one. It keeps its
+# state (Num Lock, the key repeat) when its last client goes, instead of starting over.
 
 XVFB_PID=""
 
@@ -27,7 +29,7 @@ xvfb_start() {
   for _ in 1 2 3; do
     fifo="$(mktemp -u)"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap xvfb_stop EXIT
     display=""
