@@ -22,6 +22,12 @@ struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
 };
 
+// A palette component of 0..63 as the 8-bit level a monitor shows: the six bits with
+// their top two repeated below them, so 0 -> 0, 21 -> 85, 42 -> 170, 63 -> 255.
+constexpr std::uint8_t component_8bit(std::uint8_t c) {
+  return static_cast<std::uint8_t>((c << 2) | (c >> 4));
+}
+
 // A captured rectangle of pixels, drawn back by overwriting.
 struct Sprite {
   int width = 0;

@@ -5,8 +5,8 @@ namespace kv {
 ColourTable palette_colours(const SDL_PixelFormat* format, const std::array<Rgb, 256>& palette) {
   ColourTable colours{};
   for (std::size_t i = 0; i < palette.size(); ++i)
-    colours[i] = SDL_MapRGB(format, widen_component(palette[i].r), widen_component(palette[i].g),
-                            widen_component(palette[i].b));
+    colours[i] = SDL_MapRGB(format, component_8bit(palette[i].r), component_8bit(palette[i].g),
+                            component_8bit(palette[i].b));
   return colours;
 }
 

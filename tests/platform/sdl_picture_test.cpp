@@ -57,10 +57,10 @@ const LayoutCase kLayouts[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PictureLayout, ::testing::ValuesIn(kLayouts));
 
 TEST(PaletteColours, SixBitComponentsSpanTheFullEightBitRange) {
-  EXPECT_EQ(widen_component(0), 0);
-  EXPECT_EQ(widen_component(21), 85);   // the dark grey and the bright colours' low part
-  EXPECT_EQ(widen_component(42), 170);  // the standard colours' full part
-  EXPECT_EQ(widen_component(63), 255);
+  EXPECT_EQ(component_8bit(0), 0);
+  EXPECT_EQ(component_8bit(21), 85);   // the dark grey and the bright colours' low part
+  EXPECT_EQ(component_8bit(42), 170);  // the standard colours' full part
+  EXPECT_EQ(component_8bit(63), 255);
 }
 
 // Each colour is its attribute number plus a mark, so the test sees which attribute
