@@ -2,7 +2,7 @@
 # Installs what building, playing and testing need on Debian 12, if anything is missing.
 set -euo pipefail
 packages=(
-  cmake g++ pkg-config
+  cmake g++ pkg-config python3
   libsdl2-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   console-data console-setup-linux
