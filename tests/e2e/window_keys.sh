@@ -27,7 +27,9 @@ before_game() {
 label_reference() {
   printf '0.5 n\n1 n\n2 n\n3 4\n' >"$work/label_keys.txt"
   "${KESTRAV_HEADLESS_BIN:?}" --keys "$work/label_keys.txt" --until 4 \
-    --snap "3.5:$work/label_full.png"
+    --snap "3.5:$work/label_full.png" --state "$work/label_state.json"
+  grep -q '"weapon_type": 3,' "$work/label_state.json" ||
+    { echo "the headless game did not pick weapon type 3 for \"4\""; exit 1; }
   convert "$work/label_full.png" -crop 144x16+240+0 +repage "$work/label_ref.png"
 }
 
@@ -93,7 +95,10 @@ hold() {
     printf "%.2f %.1f %d %d\n", t1 - t0, e, (e / 3 < 1 ? 1 : e / 3), e * 1.3 + 2 }')
   echo "$key held $held s at $rate a second after $delay ms:" \
     "$steps steps (expected about $expected, allowed $lo..$hi)"
-  [ "$steps" -ge "$lo" ] && [ "$steps" -le "$hi" ] || { echo "the held key's repeats are wrong"; exit 1; }
+  if [ "$steps" -lt "$lo" ] || [ "$steps" -gt "$hi" ]; then
+    echo "the held key's repeats are wrong"
+    exit 1
+  fi
 }
 
 game_start SDL_AUDIODRIVER=dummy
@@ -106,7 +111,11 @@ look_ship
 
 # Num Lock on: the keypad's 4 is the digit.
 press KP_Left
-label_shown || { echo "keypad 4 with Num Lock on did not pick FIL B"; exit 1; }
+if ! label_shown; then
+  look_ship
+  echo "keypad 4 with Num Lock on did not pick FIL B (the ship is at x=$ship)"
+  exit 1
+fi
 look_ship
 [ "$ship" = 45 ] || { echo "keypad 4 with Num Lock on moved the ship to x=$ship"; exit 1; }
 echo "keypad 4 with Num Lock on printed \"Weapon type: FIL B\"; the ship stayed at x=45"
