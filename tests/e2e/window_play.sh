@@ -51,31 +51,47 @@ for _ in 1 2 3 4 5; do
   xdotool key Right
   sleep 0.1
 done
-sleep 0.5
-snap
-left="$(wing_left "$png")"
+# The keys wait in the type-ahead buffer while the game holds (an enemy shot, a hit).
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  sleep 0.3
+  snap
+  left="$(wing_left "$png")"
+  [ "$left" = "50" ] && break
+done
 [ "$left" = "50" ] || { echo "after five right arrows the wings start at x=$left, expected 50"; exit 1; }
 echo "ship moved from x=15 to x=65"
 
-# Screenshots first, reading them after: the shot crosses the screen in 1.5 s.
-xdotool key space
-pngs=()
-for i in 1 2 3; do
-  sleep 0.1
-  window_grab "$win" "$work/flight$i.xwd"
-  pngs+=("$work/flight$i.xwd")
+# Screenshots first, reading them after: the shot crosses the screen in 1.5 s. A shot
+# can meet the enemy on its way, or a loaded machine can grab too slowly to see it
+# three times: then the shot is fired again once the first has left the screen.
+shot_climbs() {
+  local i p tops=()
+  xdotool key space
+  for i in 1 2 3; do
+    sleep 0.1
+    window_grab "$win" "$work/flight$i.xwd"
+  done
+  for i in 1 2 3; do tops+=("$(shot_top "$work/flight$i.xwd")"); done
+  echo "shot tops in successive screenshots: ${tops[*]}"
+  for i in 0 1 2; do
+    [ "${tops[$i]}" != "none" ] || { echo "no green shot in screenshot $((i + 1))"; return 1; }
+  done
+  # A hit on the ship may hold the game for a moment, never push the shot back down.
+  if [ "${tops[1]}" -gt "${tops[0]}" ] || [ "${tops[2]}" -gt "${tops[1]}" ] ||
+    ! [ "${tops[2]}" -lt "${tops[0]}" ]; then
+    echo "the shot does not climb"
+    return 1
+  fi
+}
+climbed=no
+for attempt in 1 2 3; do
+  if shot_climbs; then
+    climbed=yes
+    break
+  fi
+  echo "attempt $attempt: firing again"
+  sleep 2
 done
-tops=()
-for p in "${pngs[@]}"; do tops+=("$(shot_top "$p")"); done
-echo "shot tops in successive screenshots: ${tops[*]}"
-for i in 0 1 2; do
-  [ "${tops[$i]}" != "none" ] || { echo "no green shot in screenshot $((i + 1))"; exit 1; }
-done
-# A hit on the ship may hold the game for a moment, never push the shot back down.
-if [ "${tops[1]}" -gt "${tops[0]}" ] || [ "${tops[2]}" -gt "${tops[1]}" ] ||
-  ! [ "${tops[2]}" -lt "${tops[0]}" ]; then
-  echo "the shot does not climb"
-  exit 1
-fi
+[ "$climbed" = yes ] || { echo "no shot was seen climbing in three tries"; exit 1; }
 
 game_quit
