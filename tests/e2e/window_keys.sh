@@ -109,9 +109,21 @@ press Right Right Right
 look_ship
 [ "$ship" = 45 ] || { echo "three right arrows put the ship at x=$ship, expected 45"; exit 1; }
 
-# Num Lock on: the keypad's 4 is the digit.
-press KP_Left
-if ! label_shown; then
+# Num Lock on: the keypad's 4 is the digit. The label lasts until the status line is
+# drawn again (a heart falling out, a hit by the enemy): then the main keyboard's 1
+# picks another weapon and the keypad's 4 is tried once more.
+labelled=no
+for attempt in 1 2 3; do
+  press KP_Left
+  if label_shown; then
+    labelled=yes
+    break
+  fi
+  echo "attempt $attempt: no label seen, picking weapon 1 and trying again"
+  press 1
+  sleep 0.5
+done
+if [ "$labelled" != yes ]; then
   look_ship
   echo "keypad 4 with Num Lock on did not pick FIL B (the ship is at x=$ship)"
   exit 1
