@@ -1,7 +1,6 @@
 #include "enemy/enemy_destroyed.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -149,11 +148,7 @@ class EnemyFlash : public EnemyDestroyed {
  protected:
   EnemyFlash() : EnemyDestroyed(snapshot_at_start(png())) {}
   ~EnemyFlash() override { std::filesystem::remove(png()); }
-  static std::string png() {
-    return (std::filesystem::temp_directory_path() /
-            ("kestrav_flash_" + std::to_string(::getpid()) + ".png"))
-        .string();
-  }
+  static std::string png() { return test::temp_png("flash"); }
 };
 
 TEST_F(EnemyFlash, TheEnemyFlashesLightRedDuringThePause) {

@@ -1,7 +1,6 @@
 #include "enemy/enemy_fire.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -31,12 +30,6 @@ void expect_one_after_another(const std::vector<ToneEvent>& log) {
   for (std::size_t i = 1; i < log.size(); ++i) {
     EXPECT_GE(log[i].start_s, log[i - 1].start_s + log[i - 1].length_s - 1e-3) << "tone " << i;
   }
-}
-
-std::string temp_png(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string("kestrav_") + name + "_" + std::to_string(::getpid()) + ".png"))
-      .string();
 }
 
 class EnemyFire : public ::testing::Test {
@@ -272,7 +265,7 @@ class EnemyFireFlash : public EnemyFire {
   }
   static HeadlessOptions flash_snapshots() {
     HeadlessOptions options;
-    options.snapshots = {{0.0, temp_png("fire_yellow")}, {0.002, temp_png("fire_red")}};
+    options.snapshots = {{0.0, test::temp_png("fire_yellow")}, {0.002, test::temp_png("fire_red")}};
     return options;
   }
 };

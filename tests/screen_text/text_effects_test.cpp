@@ -1,7 +1,6 @@
 #include "screen_text/text_effects.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -171,19 +170,13 @@ TEST_F(TextEffects, TheTitleModeHasFortyColumnsOfSmallCells) {
   EXPECT_EQ(cell_attributes(8, 12, 8), std::set<int>{0});
 }
 
-std::string temp_png(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string("kestrav_") + name + "_" + std::to_string(::getpid()) + ".png"))
-      .string();
-}
-
 // The screen while "ABC" is typed with a long delay: letter i is typed at about
 // (i - 1) x 0.066 s, so at 0.1 s "AB" stands with the block after it.
 class TypingPicture : public TextEffects {
  protected:
   TypingPicture() : TextEffects(options()) {}
   ~TypingPicture() override { std::filesystem::remove(png()); }
-  static std::string png() { return temp_png("typing"); }
+  static std::string png() { return test::temp_png("typing"); }
   static HeadlessOptions options() {
     HeadlessOptions o;
     o.snapshots = {{0.1, png()}};

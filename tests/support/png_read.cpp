@@ -1,8 +1,10 @@
 #include "tests/support/png_read.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace kv::test {
 
@@ -21,6 +23,12 @@ std::optional<RgbImage> read_png(const std::string& path) {
     return std::nullopt;
   }
   return out;
+}
+
+std::string temp_png(const std::string& name) {
+  return (std::filesystem::temp_directory_path() /
+          ("kestrav_" + name + "_" + std::to_string(::getpid()) + ".png"))
+      .string();
 }
 
 }  // namespace kv::test

@@ -23,4 +23,7 @@ struct RgbImage {
 // Reads any PNG as RGB; nothing when the file is missing or not a PNG.
 std::optional<RgbImage> read_png(const std::string& path);
 
+// A picture's path in the temporary directory, named for the test and this process.
+std::string temp_png(const std::string& name);
+
 }  // namespace kv::test
