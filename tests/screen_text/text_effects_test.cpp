@@ -182,10 +182,10 @@ class TypingPicture : public TextEffects {
     o.snapshots = {{0.1, png()}};
     return o;
   }
+  using Colours = std::set<std::array<std::uint8_t, 3>>;
   // The colours seen in one 8x`height` cell of the picture.
-  static std::set<std::array<std::uint8_t, 3>> cell_colours(const test::RgbImage& image, int row,
-                                                            int column, int height) {
-    std::set<std::array<std::uint8_t, 3>> found;
+  static Colours cell_colours(const test::RgbImage& image, int row, int column, int height) {
+    Colours found;
     for (int y = (row - 1) * height; y < row * height; ++y) {
       for (int x = (column - 1) * 8; x < column * 8; ++x) found.insert(image.at(x, y));
     }
@@ -201,7 +201,6 @@ TEST_F(TypingPicture, TheGreenBlockStandsAfterTheTypedLetters) {
   reveal_text(p, "ABC", 20000, 3, 1, 7);
   const auto picture = test::read_png(png());
   ASSERT_TRUE(picture.has_value());
-  using Colours = std::set<std::array<std::uint8_t, 3>>;
   EXPECT_EQ(cell_colours(*picture, 3, 1, 16), (Colours{kBlack, kGrey}));
   EXPECT_EQ(cell_colours(*picture, 3, 2, 16), (Colours{kBlack, kGrey}));
   EXPECT_EQ(cell_colours(*picture, 3, 3, 16), Colours{kGreen});
@@ -213,7 +212,6 @@ TEST_F(TypingPicture, TheLongerPauseFollowsTheBlankItself) {
   reveal_text(p, " AB", 20000, 3, 1, 7);
   const auto picture = test::read_png(png());
   ASSERT_TRUE(picture.has_value());
-  using Colours = std::set<std::array<std::uint8_t, 3>>;
   EXPECT_EQ(cell_colours(*picture, 3, 1, 16), Colours{kBlack});
   EXPECT_EQ(cell_colours(*picture, 3, 2, 16), Colours{kGreen});
   EXPECT_EQ(cell_colours(*picture, 3, 3, 16), Colours{kBlack});
@@ -224,7 +222,6 @@ TEST_F(TypingPicture, TheBlockIsGreenInTheTitleModeToo) {
   reveal_text(p, "ABC", 20000, 7, 12, 14);
   const auto picture = test::read_png(png());
   ASSERT_TRUE(picture.has_value());
-  using Colours = std::set<std::array<std::uint8_t, 3>>;
   EXPECT_EQ(cell_colours(*picture, 7, 14, 8), Colours{kGreen});
   EXPECT_EQ(cell_colours(*picture, 7, 15, 8), Colours{kBlack});
   EXPECT_EQ(cell_colours(*picture, 7, 12, 8).size(), 2u);  // "A" in yellow on black
