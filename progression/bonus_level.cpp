@@ -1,0 +1,7 @@
+#include "progression/bonus_level.h"
+
+namespace kv {
+
+void bonus_level(Game&) {}
+
+}  // namespace kv
