@@ -8,6 +8,7 @@
 #include "enemy/falling_heart.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "progression/boss_stage.h"
 #include "weapons/fire_shot.h"
 #include "weapons/shot_flight.h"
 #include "weapons/starfield.h"
@@ -106,7 +107,7 @@ void frame_step(Game& g) {
   move_enemy(g);
   move_shots(g);
   enemy_fire_step(g);
-  // The boss stage's hold joins here, while boss_active is on.
+  if (s.boss_active != 0) hold_boss_stage(g);
   ++g.frames;
 }
 

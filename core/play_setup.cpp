@@ -76,8 +76,7 @@ void setup_play_screen(Game& g) {
   screen.clear_screen();
   build_heart_sprites(g);
   draw_status_line(g);
-  // Attribute 8 becomes the purple of the cheat weapons' beams.
-  clamp_and_retry(g, [&] { return screen.set_palette(8, 983103); });
+  clamp_and_retry(g, [&] { return screen.set_palette(8, kBeamColour); });
   s.scroll_speed = 1;
 }
 

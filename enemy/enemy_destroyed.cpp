@@ -1,6 +1,7 @@
 #include "enemy/enemy_destroyed.h"
 
 #include "enemy/enemy_ship.h"
+#include "progression/level_completion.h"
 #include "screen_text/status_line.h"
 
 namespace kv {
@@ -22,7 +23,7 @@ void destroy_enemy(Game& g) {
     if (s.level_hits - 10 == s.level_hits) break;
     s.banked_hits += 10;
     s.level_hits -= 10;
-    // The level completion runs here.
+    complete_level(g);
   }
 
   erase_enemy(g);

@@ -70,6 +70,13 @@ void Keyboard::flush_keys() {
   timing_.end_poll(found);
 }
 
+std::string Keyboard::wait_key() {
+  for (;;) {
+    std::string key = poll_key();  // an empty poll costs time, so this never spins
+    if (!key.empty()) return key;
+  }
+}
+
 std::string Keyboard::input_text(std::string_view prompt) {
   for (;;) {
     text_.print_text(std::string(prompt) + "? ");

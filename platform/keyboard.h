@@ -56,6 +56,8 @@ class Keyboard {
   std::string poll_key();
   // Polls 34 times, discarding what comes.
   void flush_keys();
+  // Polls until a key arrives and returns it: the screens that wait for any key.
+  std::string wait_key();
   // Prints the prompt and "? ", reads one line with echo (Backspace erases, Escape
   // erases the whole line, Enter ends) and returns its field; asks again after
   // "Redo from start" when the line holds more than one field.

@@ -3,6 +3,7 @@
 #include "core/recovery.h"
 #include "enemy/enemy_destroyed.h"
 #include "platform/rounding.h"
+#include "progression/boss_stage.h"
 #include "screen_text/status_line.h"
 #include "weapons/weapon_shapes.h"
 
@@ -45,14 +46,22 @@ void move_shots(Game& g) {
     slot.y = static_cast<std::int16_t>(slot.y - 5);
     const float y = slot.y;
     draw_shot_shape(g, x, y, 10);
+    bool ended = false;
     if (in_hit_zone(s, x, y)) {
       draw_shot_shape(g, x, y, 0);
       slot.y = 0;
-      // During the boss stage the hit will go to the boss instead.
-      if (s.boss_active == 0) destroy_enemy(g);
+      ended = true;
+      if (s.boss_active != 0) {
+        boss_hit(g);
+      } else {
+        destroy_enemy(g);
+      }
     }
-    if (slot.y <= 0) {
-      slot.y = 0;
+    // A hit that completed a level may have run the bonus level, which fires into
+    // these same slots: the hit shot has ended all the same, and a bonus shot now in
+    // its slot flies on.
+    if (ended || slot.y <= 0) {
+      if (slot.y < 0) slot.y = 0;
       // The top strip, where the last image of a shot leaving the screen may lie.
       clamp_and_retry(g, [&] { return g.p.screen.fill_box(0, 0, 640, 1, 0); });
       s.shots_in_flight -= 1;

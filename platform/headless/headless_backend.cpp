@@ -42,6 +42,7 @@ void HeadlessBackend::pump(KeyBuffer& keys) {
 void HeadlessBackend::present(const Screen& screen) {
   const double now = clock().now();
   write_snapshots_due(screen, now);
+  if (options_.watch) options_.watch(screen);
   if (options_.until_s && now >= *options_.until_s) {
     reached_until_ = true;
     throw ProgramEnd{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct HeadlessOptions {
       until_s;  // the run ends (ProgramEnd) at the first presentation point at or after it
   bool real_time = false;  // pace on the real clock instead of the virtual one
   std::string save_dir;    // the game's "C:\" drive; empty: the game's own save folder
+  // Called at every presentation point with the screen as the player would see it:
+  // lets a test in this process watch a sequence as it happens (and type in answer).
+  std::function<void(const Screen&)> watch;
 };
 
 // The test machine: a virtual clock (or the real one), scripted keys, PNG snapshots,
