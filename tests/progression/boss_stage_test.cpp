@@ -12,15 +12,7 @@
 namespace kv {
 namespace {
 
-class BossStage : public test::Progression {
- protected:
-  // The boss as the entry leaves it, with the player's first energy.
-  void enter() {
-    enter_boss_stage(g());
-    watch_from = watch.seen().size();
-  }
-  std::size_t watch_from = 0;
-};
+using BossStage = test::Progression;
 
 TEST_F(BossStage, TheAnnouncementIsBlackOnVioletUntilAKeyThenTheBossWaitsAtTwentyTwenty) {
   Rgb background{}, text_colour{};
@@ -31,7 +23,7 @@ TEST_F(BossStage, TheAnnouncementIsBlackOnVioletUntilAKeyThenTheBossWaitsAtTwent
   };
   s().energy = 4;
   s().level = 0;
-  enter();
+  enter_boss_stage(g());
   const test::SeenText* shown = watch.find(12, "         You are at the boss!");
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->mode, ScreenMode::mode13);
@@ -60,13 +52,13 @@ TEST_F(BossStage, TheAnnouncementIsBlackOnVioletUntilAKeyThenTheBossWaitsAtTwent
 
   // A second entry: energy again, the boss's back to ten.
   s().boss_energy = 3;
-  enter();
+  enter_boss_stage(g());
   EXPECT_EQ(s().energy, 14);
   EXPECT_EQ(s().boss_energy, 10);
 }
 
 TEST_F(BossStage, TheStatusLineShowsTheBossEnergyFromBeforeEachHit) {
-  enter();
+  enter_boss_stage(g());
   boss_hit(g());
   EXPECT_NE(row(1).find("Boss energy: 10"), std::string::npos) << row(1);
   boss_hit(g());
@@ -80,7 +72,7 @@ struct KnockBack {
 };
 
 TEST_F(BossStage, AHitTurnsTheBossAndKnocksItAHundredPixelsTheNewWay) {
-  enter();
+  enter_boss_stage(g());
   const KnockBack cases[] = {{20, 0, 120, 1}, {580, 0, 680, 1}, {300, 1, 200, 0}};
   for (const KnockBack& c : cases) {
     SCOPED_TRACE(testing::Message() << "boss at " << c.x << " flying " << c.dir);
@@ -101,7 +93,7 @@ TEST_F(BossStage, AHitTurnsTheBossAndKnocksItAHundredPixelsTheNewWay) {
 }
 
 TEST_F(BossStage, APlayerShotHitsTheBossInsteadOfDestroyingIt) {
-  enter();
+  enter_boss_stage(g());
   s().enemy_x = 300;
   s().enemy_y = 200;
   s().shot_table[1] = {310, 210};
@@ -115,7 +107,7 @@ TEST_F(BossStage, APlayerShotHitsTheBossInsteadOfDestroyingIt) {
 }
 
 TEST_F(BossStage, EveryFrameOfTheStageKeepsTheBossLookA) {
-  enter();
+  enter_boss_stage(g());
   s().enemy_kind = 1;
   s().enemy_fire_reload = 0;
   frame_step(g());
@@ -124,7 +116,7 @@ TEST_F(BossStage, EveryFrameOfTheStageKeepsTheBossLookA) {
 }
 
 TEST_F(BossStage, TheTenthHitWinsTheGame) {
-  enter();
+  enter_boss_stage(g());
   s().boss_energy = 1;
   g().p.keys.push(" ");  // already waiting when the tune ends
   EXPECT_TRUE(sc.ends_program([&] { boss_hit(g()); }));
