@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/recovery.h"
+#include "core/ship.h"
 #include "enemy/enemy_fire.h"
 #include "enemy/enemy_ship.h"
 #include "enemy/falling_heart.h"
@@ -71,21 +72,6 @@ void clamp_ship(GameState& s) {
   if (s.ship_y > 460) s.ship_y = 460;
 }
 
-// The ship is put first and its old rectangle cleared after it: in a frame in which it
-// moved, the part of the new image over the old rectangle stays blank until the next.
-void draw_ship(Game& g) {
-  GameState& s = g.s;
-  Screen& screen = g.p.screen;
-  clamp_and_retry(g,
-                  [&] { return screen.put_sprite(s.ship_x - 15, s.ship_y - 20, s.ship_sprite); });
-  if (s.ship_x != s.prev_ship_x || s.ship_y != s.prev_ship_y) {
-    clamp_and_retry(g, [&] {
-      return screen.fill_box(s.prev_ship_x - 15, s.prev_ship_y, s.prev_ship_x + 15,
-                             s.prev_ship_y - 20, 0);
-    });
-  }
-}
-
 }  // namespace
 
 void frame_step(Game& g) {
@@ -103,7 +89,7 @@ void frame_step(Game& g) {
   act_on_key(g);
   if (s.weapon_type != s.prev_weapon_type) show_weapon_label(g);
   clamp_ship(s);
-  draw_ship(g);
+  draw_ship(g, 0);
   move_enemy(g);
   move_shots(g);
   enemy_fire_step(g);

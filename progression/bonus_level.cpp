@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/recovery.h"
+#include "core/ship.h"
 #include "enemy/enemy_ship.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
@@ -99,18 +100,6 @@ void clamp_bonus_ship(GameState& s) {
   if (s.ship_y > 460) s.ship_y = 460;
 }
 
-// The old rectangle reaches 10 pixels further down than in play.
-void draw_bonus_ship(Game& g) {
-  GameState& s = g.s;
-  Screen& screen = g.p.screen;
-  clamp_and_retry(g,
-                  [&] { return screen.put_sprite(s.ship_x - 15, s.ship_y - 20, s.ship_sprite); });
-  if (s.ship_x != s.prev_ship_x || s.ship_y != s.prev_ship_y) {
-    screen.fill_box(s.prev_ship_x - 15, s.prev_ship_y + 10, s.prev_ship_x + 15, s.prev_ship_y - 20,
-                    0);
-  }
-}
-
 void countdown_pass(Game& g) {
   GameState& s = g.s;
   g.p.timing.busy_pause(kCountdownPassSteps);
@@ -124,7 +113,7 @@ void countdown_pass(Game& g) {
   if (s.last_key == " ") fire_bonus_shot(g);
   if (s.last_key == "q") throw ProgramEnd{};
   clamp_bonus_ship(s);
-  draw_bonus_ship(g);
+  draw_ship(g, 10);  // the old rectangle reaches 10 pixels further down than in play
   move_bonus_shots(g);
 }
 
