@@ -1,14 +1,29 @@
-// kestrav: KESTRAVONDEL! in a window. Arguments are ignored.
+// kestrav: KESTRAVONDEL! in a window.
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "core/start_up.h"
 #include "platform/program_end.h"
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/remembered_settings.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_start_failure.h"
 
-int main() {
+namespace {
+
+// The game in its window with the remembered settings and the command line's over
+// them. What the command line changed is remembered once the window is open.
+int play(const kv::CommandLine& command_line) {
+  const auto file = kv::window_settings_file();
+  const kv::SettingsRead read = kv::read_window_settings(file);
+  if (!read.warning.empty()) std::fprintf(stderr, "kestrav: %s\n", read.warning.c_str());
+  const kv::WindowSettings wanted = kv::with_command_line(read.settings, command_line);
+  kv::RememberedSettings settings(file, wanted);
   try {
-    kv::SdlBackend backend;
+    kv::SdlBackend backend(settings, command_line.mute);
+    const bool missing = !read.found && read.warning.empty();
+    if (missing || wanted != read.settings) settings.write();
     kv::Platform platform(backend);
     kv::Game game(platform);
     try {
@@ -20,4 +35,26 @@ int main() {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const kv::CommandLine command_line =
+      kv::parse_command_line(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (command_line.action) {
+    case kv::CommandLine::Action::help:
+      std::fputs(kv::command_line_help().c_str(), stdout);
+      return 0;
+    case kv::CommandLine::Action::version:
+      std::printf("kestrav %s\n", KESTRAV_VERSION);
+      return 0;
+    case kv::CommandLine::Action::fail:
+      std::fprintf(stderr, "kestrav: %s (kestrav --help lists the options)\n",
+                   command_line.error.c_str());
+      return 2;
+    case kv::CommandLine::Action::play:
+      break;
+  }
+  return play(command_line);
 }

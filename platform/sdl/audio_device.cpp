@@ -52,6 +52,20 @@ void AudioDevice::play(const ToneEvent& tone) {
   if (voice_) voice_->schedule(tone);
 }
 
+void AudioDevice::set_volume(int volume) {
+  volume_ = volume;
+  update_gain();
+}
+
+void AudioDevice::set_muted(bool muted) {
+  muted_ = muted;
+  update_gain();
+}
+
+void AudioDevice::update_gain() {
+  gain_ = muted_ ? 0.0f : static_cast<float>(volume_) / 100.0f;
+}
+
 void SDLCALL AudioDevice::fill(void* self, Uint8* stream, int bytes) {
   static_cast<AudioDevice*>(self)->render(reinterpret_cast<float*>(stream),
                                           bytes / static_cast<int>(sizeof(float)));
@@ -66,6 +80,8 @@ void AudioDevice::render(float* out, int frames) {
     next_block_time_ += (wanted - next_block_time_) * kFollow;
   }
   voice_->render(out, frames, next_block_time_);
+  if (const float gain = gain_; gain != 1.0f)
+    for (int i = 0; i < frames; ++i) out[i] *= gain;
   next_block_time_ += static_cast<double>(frames) / kSampleRate;
 }
 

@@ -11,15 +11,19 @@ constexpr int kBaseWidth = 640;
 constexpr int kBaseHeight = 480;
 }  // namespace
 
-GameWindow::GameWindow() {
-  SDL_Rect desk{0, 0, kBaseWidth, kBaseHeight};
-  SDL_GetDisplayUsableBounds(0, &desk);
-  const int factor = std::max(1, std::min(desk.w / kBaseWidth, desk.h / kBaseHeight));
+GameWindow::GameWindow(const WindowSettings& settings) {
+  int factor = settings.scale.value_or(0);
+  if (factor < 1) {
+    SDL_Rect desk{0, 0, kBaseWidth, kBaseHeight};
+    SDL_GetDisplayUsableBounds(0, &desk);
+    factor = std::max(1, std::min(desk.w / kBaseWidth, desk.h / kBaseHeight));
+  }
   windowed_w_ = kBaseWidth * factor;
   windowed_h_ = kBaseHeight * factor;
+  const Uint32 full = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_ =
       SDL_CreateWindow("KESTRAVONDEL!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_w_,
-                       windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
   if (!window_) throw SdlStartFailure(sdl_failure("cannot open the game's window"));
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
 }
@@ -28,14 +32,15 @@ GameWindow::~GameWindow() {
   SDL_DestroyWindow(window_);
 }
 
-void GameWindow::toggle_fullscreen() {
+bool GameWindow::toggle_fullscreen() {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
-  } else {
-    SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return false;
   }
+  SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return true;
 }
 
 int GameWindow::refresh_rate() const {

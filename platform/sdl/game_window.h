@@ -2,20 +2,24 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/window_settings.h"
+
 namespace kv {
 
-// The game's window: titled "KESTRAVONDEL!", resizable, first as large as a whole
-// multiple of 640x480 that fits the desktop. Needs SDL's video to be up.
+// The game's window: titled "KESTRAVONDEL!", resizable, first the settings' whole
+// multiple of 640x480 (without one, the largest that fits the desktop), and on the
+// full screen when they say so. Needs SDL's video to be up.
 class GameWindow {
  public:
-  GameWindow();
+  explicit GameWindow(const WindowSettings& settings);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
   SDL_Window* get() const { return window_; }
-  // Desktop fullscreen on and off; leaving it gives the window its size back.
-  void toggle_fullscreen();
+  // Desktop fullscreen on and off; leaving it gives the window its size back. True
+  // when the window is now on the full screen.
+  bool toggle_fullscreen();
   // Presentations a second the display shows (60 when it does not say).
   int refresh_rate() const;
 

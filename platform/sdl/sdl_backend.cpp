@@ -25,10 +25,15 @@ double local_time_of_day() {
 }
 }  // namespace
 
-SdlBackend::SdlBackend()
-    : presenter_(window_.get()),
+SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
+    : settings_(settings),
+      window_(settings.get()),
+      presenter_(window_.get()),
       start_time_of_day_(local_time_of_day()),
-      refresh_interval_(1.0 / window_.refresh_rate()) {}
+      refresh_interval_(1.0 / window_.refresh_rate()) {
+  audio_.set_volume(settings.get().volume);
+  audio_.set_muted(muted);
+}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -50,7 +55,11 @@ void SdlBackend::pump(KeyBuffer& keys) {
         break;
       default: {
         const KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
-        if (t.toggle_fullscreen) window_.toggle_fullscreen();
+        if (t.toggle_fullscreen) {
+          WindowSettings s = settings_.get();
+          s.fullscreen = window_.toggle_fullscreen();
+          settings_.change(s);
+        }
         for (const std::string& key : t.keys) keys.push(key);
       }
     }

@@ -7,6 +7,7 @@
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/remembered_settings.h"
 #include "platform/sdl/sdl_session.h"
 
 namespace kv {
@@ -19,7 +20,9 @@ namespace kv {
 // last showing leaves the picture for the next one.
 class SdlBackend final : public Backend {
  public:
-  SdlBackend();
+  // The window and the sound as `settings` say; a change the player makes to them
+  // (the full screen) is remembered there.
+  SdlBackend(RememberedSettings& settings, bool muted);
   ~SdlBackend() override;
 
   Clock& clock() override { return real_clock_; }
@@ -29,6 +32,7 @@ class SdlBackend final : public Backend {
   void present(const Screen& screen) override;
 
  private:
+  RememberedSettings& settings_;
   SdlSession session_;
   GameWindow window_;
   Presenter presenter_;

@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
-  XDG_DATA_HOME="$work" timeout 30 "$bin" >"$work/out.txt" 2>"$work/err.txt" </dev/null ||
+  XDG_DATA_HOME="$work" XDG_CONFIG_HOME="$work" timeout 30 "$bin" >"$work/out.txt" 2>"$work/err.txt" </dev/null ||
   status=$?
 [ "$status" -ne 0 ] || { echo "kestrav ran without a display and ended with status 0"; exit 1; }
 [ "$status" -ne 124 ] || { echo "kestrav kept running without a display"; exit 1; }

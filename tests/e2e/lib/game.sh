@@ -2,13 +2,18 @@
 # The real game in a window under Xvfb, for end-to-end tests. Source this file (it
 # sources xvfb.sh); it sets `set -euo pipefail`.
 #   need_tools TOOL...     ends the test as skipped (status 0) when a tool is missing
-#   game_start [VAR=VALUE...]
-#                          makes $work (the game's data home too), starts Xvfb and the
-#                          game with those variables, and waits for its window: $game
-#                          is its process, $win its window. All is cleaned up on exit
-#                          (KEEP_SHOTS=DIR keeps the pictures in DIR). A function
-#                          before_game, when the test defines one, runs once X is up
-#                          and before the game starts (a window manager, Num Lock).
+#   game_start [VAR=VALUE...] [-- ARG...]
+#                          makes $work (the game's data home too, and $work/config its
+#                          settings' home), starts Xvfb and the game with those
+#                          variables and arguments, and waits for its window: $game is
+#                          its process, $win its window, $work/out.txt what it printed.
+#                          All is cleaned up on exit (KEEP_SHOTS=DIR keeps the pictures
+#                          in DIR). A function before_game, when the test defines one,
+#                          runs once X is up and before the game starts (a window
+#                          manager, Num Lock).
+#   game_launch [VAR=VALUE...] [-- ARG...]
+#                          starts the game again on the same X server, the last one
+#                          having ended
 #   snap                   takes a screenshot of the window into $png (numbered in $shot)
 #   window_size            prints the window's "width height"
 #   picture_rect W H       prints "x y width height" of the 4:3 picture, centred in a
@@ -47,7 +52,15 @@ game_start() {
   xvfb_start
   trap game_cleanup EXIT
   if declare -F before_game >/dev/null; then before_game; fi
-  env "$@" XDG_DATA_HOME="$work" "${KESTRAV_BIN:?}" >"$work/out.txt" 2>&1 &
+  game_launch "$@"
+}
+
+game_launch() {
+  local vars=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do vars+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  env "${vars[@]}" XDG_DATA_HOME="$work" XDG_CONFIG_HOME="$work/config" "${KESTRAV_BIN:?}" "$@" \
+    >"$work/out.txt" 2>&1 &
   game=$!
   # A loaded machine may take long to open the window.
   win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }

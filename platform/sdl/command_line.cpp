@@ -1,0 +1,132 @@
+#include "platform/sdl/command_line.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/sdl/setting_values.h"
+
+namespace kv {
+
+namespace {
+
+// One option: its name, the name of its value (empty when it takes none), its line of
+// help, and what it sets. `set` returns what was wrong with the value, or nothing.
+struct Option {
+  std::string_view name;
+  std::string_view value_name;
+  std::string_view help;
+  std::optional<std::string> (*set)(CommandLine&, std::string_view value);
+};
+
+const Option kOptions[] = {
+    {"help", "", "show this help and end",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.action = CommandLine::Action::help;
+       return std::nullopt;
+     }},
+    {"version", "", "show the game's version and end",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.action = CommandLine::Action::version;
+       return std::nullopt;
+     }},
+    {"fullscreen", "", "play on the full screen (remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.fullscreen = true;
+       return std::nullopt;
+     }},
+    {"window", "", "play in a window (remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.fullscreen = false;
+       return std::nullopt;
+     }},
+    {"scale", "N", "the window N times 640x480, N from 1 to 8 (remembered)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       c.scale = whole_number(v, 1, kLargestScale);
+       if (!c.scale)
+         return "--scale takes a whole number from 1 to " + std::to_string(kLargestScale) +
+                ", not \"" + std::string(v) + "\"";
+       return std::nullopt;
+     }},
+    {"volume", "N", "sound volume from 0 to 100 (remembered)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       c.volume = whole_number(v, 0, kLoudest);
+       if (!c.volume)
+         return "--volume takes a whole number from 0 to 100, not \"" + std::string(v) + "\"";
+       return std::nullopt;
+     }},
+    {"mute", "", "start with the sound off (F9 turns it on)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.mute = true;
+       return std::nullopt;
+     }},
+};
+
+const Option* find_option(std::string_view name) {
+  for (const Option& o : kOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+CommandLine failed(std::string why) {
+  CommandLine c;
+  c.action = CommandLine::Action::fail;
+  c.error = std::move(why);
+  return c;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(const std::vector<std::string_view>& args) {
+  CommandLine c;
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (options_ended || !arg.starts_with("--")) {
+      if (!options_ended && arg == "-h") {
+        c.action = CommandLine::Action::help;
+        continue;
+      }
+      return failed("unexpected argument \"" + std::string(arg) + "\"");
+    }
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
+    const std::string_view body = arg.substr(2);
+    const std::size_t equals = body.find('=');
+    const std::string_view name = body.substr(0, equals);
+    const Option* option = find_option(name);
+    if (!option) return failed("unknown option \"--" + std::string(name) + "\"");
+    std::string_view value;
+    if (option->value_name.empty()) {
+      if (equals != std::string_view::npos)
+        return failed("--" + std::string(name) + " takes no value");
+    } else if (equals != std::string_view::npos) {
+      value = body.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return failed("--" + std::string(name) + " needs a value");
+    }
+    if (std::optional<std::string> why = option->set(c, value)) return failed(std::move(*why));
+  }
+  return c;
+}
+
+std::string command_line_help() {
+  std::string text =
+      "Usage: kestrav [OPTION]...\n"
+      "KESTRAVONDEL!, an arcade shooter in the style of the VGA era.\n\n";
+  for (const Option& o : kOptions) {
+    std::string left = "  --" + std::string(o.name);
+    if (!o.value_name.empty()) left += " " + std::string(o.value_name);
+    left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
+    text += left + std::string(o.help) + "\n";
+  }
+  text +=
+      "\nIn the game: Pause or F10 pauses, F9 turns the sound off and on, F12 saves a\n"
+      "screenshot, F11 or Alt+Enter switches between the window and the full screen.\n";
+  return text;
+}
+
+}  // namespace kv

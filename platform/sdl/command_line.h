@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+// What the player asked for on kestrav's command line. Settings left unset come from
+// the remembered window settings (or their defaults).
+struct CommandLine {
+  enum class Action { play, help, version, fail };
+  Action action = Action::play;
+  std::string error;  // Action::fail: what was wrong, in one line
+
+  std::optional<bool> fullscreen;
+  std::optional<int> scale;   // the window as this whole multiple of 640x480
+  std::optional<int> volume;  // 0..100
+  bool mute = false;
+};
+
+// Reads the arguments after the program's name. Options are long ("--scale 2" or
+// "--scale=2"); "--" ends them; anything else is a failure with its reason.
+CommandLine parse_command_line(const std::vector<std::string_view>& args);
+
+// The text --help prints: how to call the game and every option, one line each.
+std::string command_line_help();
+
+}  // namespace kv

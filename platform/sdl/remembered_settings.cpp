@@ -1,0 +1,21 @@
+#include "platform/sdl/remembered_settings.h"
+
+#include <cstdio>
+
+namespace kv {
+
+void RememberedSettings::change(const WindowSettings& settings) {
+  if (settings == settings_) return;
+  settings_ = settings;
+  write();
+}
+
+void RememberedSettings::write() {
+  if (file_.empty()) return;
+  if (const auto why = write_window_settings(file_, settings_); why && !warned_) {
+    std::fprintf(stderr, "kestrav: %s\n", why->c_str());
+    warned_ = true;
+  }
+}
+
+}  // namespace kv

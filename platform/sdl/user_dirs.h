@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kv {
+
+// The player's home folder: $HOME, else the password entry's.
+std::filesystem::path home_folder();
+
+// A base folder of the XDG layout: the variable's value when it is an absolute path,
+// else the home folder's `fallback` (".config", "Pictures").
+std::filesystem::path xdg_folder(const char* variable, const char* fallback);
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/command_line.h"
+
+namespace kv {
+
+// What the window remembers between runs.
+struct WindowSettings {
+  bool fullscreen = false;
+  std::optional<int> scale;  // the window as this multiple of 640x480; unset: the largest
+                             // that fits the desktop
+  int volume = 100;          // 0..100
+  bool operator==(const WindowSettings&) const = default;
+};
+
+// The settings file: $XDG_CONFIG_HOME/kestravondel/settings, or
+// ~/.config/kestravondel/settings when XDG_CONFIG_HOME is unset, empty or relative.
+std::filesystem::path window_settings_file();
+
+struct SettingsRead {
+  WindowSettings settings;
+  bool found = false;   // the file was there and read whole
+  std::string warning;  // why the file was not taken (the defaults are used); empty if it was
+};
+
+// Reads the settings; a missing file gives the defaults without a warning, a file
+// that cannot be read or holds anything but the settings gives the defaults and one
+// warning.
+SettingsRead read_window_settings(const std::filesystem::path& file);
+
+// Writes the settings through a new file renamed over the old one, so a file is
+// never left half-written. Returns what went wrong, or nothing.
+std::optional<std::string> write_window_settings(const std::filesystem::path& file,
+                                                 const WindowSettings& settings);
+
+// The remembered settings with what the command line asked for put over them.
+WindowSettings with_command_line(WindowSettings settings, const CommandLine& command_line);
+
+}  // namespace kv

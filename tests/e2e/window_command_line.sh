@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# kestrav's command line and its remembered settings. --help and --version print and
+# end with status 0 without opening a window; a wrong option gets one line on
+# standard error and status 2. Under Xvfb: --scale 1 --volume 40 opens a 640x480
+# window and the settings file says so; started again without options the window is
+# 640x480 again; a garbled settings file gets one warning and the game starts with
+# the defaults (the largest window that fits), leaving the file as it was.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+bin="${KESTRAV_BIN:?}"
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+# Runs kestrav without a display; its status, standard output and error are kept.
+run_bare() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$out/config" timeout 30 "$bin" "$@" \
+    >"$out/stdout" 2>"$out/stderr" </dev/null || status=$?
+}
+
+run_bare --help
+[ "$status" -eq 0 ] || { echo "--help ended with status $status"; cat "$out/stderr"; exit 1; }
+for option in --help --version --fullscreen --window "--scale N" "--volume N" --mute; do
+  grep -q -- "^  $option " "$out/stdout" || { echo "--help does not list $option"; cat "$out/stdout"; exit 1; }
+done
+[ ! -s "$out/stderr" ] || { echo "--help wrote to standard error"; cat "$out/stderr"; exit 1; }
+echo "--help: status 0, $(wc -l <"$out/stdout") lines listing every option"
+
+run_bare --version
+[ "$status" -eq 0 ] || { echo "--version ended with status $status"; exit 1; }
+grep -Eq '^kestrav [0-9]+\.[0-9]+\.[0-9]+$' "$out/stdout" || { echo "--version printed:"; cat "$out/stdout"; exit 1; }
+echo "--version: status 0, \"$(cat "$out/stdout")\""
+
+for bad in "--frobnicate" "--scale 0" "--volume loud" "extra"; do
+  # shellcheck disable=SC2086 # the option and its value are two words
+  run_bare $bad
+  [ "$status" -eq 2 ] || { echo "\"$bad\" ended with status $status, wanted 2"; exit 1; }
+  [ "$(wc -l <"$out/stderr")" -eq 1 ] || { echo "\"$bad\" printed:"; cat "$out/stderr"; exit 1; }
+  [ ! -s "$out/stdout" ] || { echo "\"$bad\" wrote to standard output"; exit 1; }
+  echo "\"$bad\": status 2, \"$(cat "$out/stderr")\""
+done
+[ ! -e "$out/config" ] || { echo "a command line that played nothing wrote settings"; exit 1; }
+rm -rf "$out"
+
+need_tools Xvfb xdotool
+[ -x "$(dirname "$bin")/close_window" ] || { echo "SKIP: no close_window"; exit 0; }
+settings() { cat "$work/config/kestravondel/settings" 2>/dev/null || true; }
+# Waits (up to 10 s) for the settings file to hold the line.
+settings_hold() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    settings | grep -qx "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+game_start SDL_AUDIODRIVER=dummy -- --scale 1 --volume 40
+[ "$(window_size)" = "640 480" ] || { echo "--scale 1 gave a window of $(window_size)"; exit 1; }
+settings_hold "scale = 1" && settings_hold "volume = 40" ||
+  { echo "the settings file does not hold the command line's settings:"; settings; exit 1; }
+echo "--scale 1 --volume 40: a 640x480 window, remembered in the settings file"
+game_close
+
+game_launch SDL_AUDIODRIVER=dummy
+[ "$(window_size)" = "640 480" ] || { echo "the remembered scale gave a window of $(window_size)"; exit 1; }
+echo "started again without options: the window is 640x480 again"
+game_close
+[ ! -s "$work/out.txt" ] || { echo "the game printed:"; cat "$work/out.txt"; exit 1; }
+
+printf 'volume = very loud\n\x01\x02\n' >"$work/config/kestravondel/settings"
+cp "$work/config/kestravondel/settings" "$work/garbled"
+game_launch SDL_AUDIODRIVER=dummy
+[ "$(window_size)" = "1280 960" ] || { echo "with a garbled file the window is $(window_size)"; exit 1; }
+[ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "settings" "$work/out.txt" ||
+  { echo "a garbled settings file gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
+echo "a garbled settings file: \"$(cat "$work/out.txt")\", the default window of 1280x960"
+game_close
+cmp -s "$work/garbled" "$work/config/kestravondel/settings" ||
+  { echo "the garbled settings file was changed though nothing was chosen"; exit 1; }

@@ -1,0 +1,90 @@
+// What kestrav makes of its command line.
+#include "platform/sdl/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct Case {
+  std::vector<std::string_view> args;
+  Action action;
+  std::optional<bool> fullscreen{};
+  std::optional<int> scale{};
+  std::optional<int> volume{};
+  bool mute = false;
+};
+
+class CommandLineCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineCases, SetWhatTheOptionsSay) {
+  const Case& c = GetParam();
+  const CommandLine got = parse_command_line(c.args);
+  EXPECT_EQ(got.action, c.action) << got.error;
+  EXPECT_EQ(got.fullscreen, c.fullscreen);
+  EXPECT_EQ(got.scale, c.scale);
+  EXPECT_EQ(got.volume, c.volume);
+  EXPECT_EQ(got.mute, c.mute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valid, CommandLineCases,
+    ::testing::Values(Case{{}, Action::play}, Case{{"--help"}, Action::help},
+                      Case{{"-h"}, Action::help}, Case{{"--version"}, Action::version},
+                      Case{{"--fullscreen"}, Action::play, true},
+                      Case{{"--fullscreen", "--window"}, Action::play, false},
+                      Case{{"--scale", "3"}, Action::play, {}, 3},
+                      Case{{"--scale=1"}, Action::play, {}, 1},
+                      Case{{"--volume", "0"}, Action::play, {}, {}, 0},
+                      Case{{"--volume=100", "--mute"}, Action::play, {}, {}, 100, true},
+                      Case{{
+                               "--mute",
+                               "--scale",
+                               "2",
+                               "--",
+                           },
+                           Action::play,
+                           {},
+                           2,
+                           {},
+                           true}));
+
+struct Bad {
+  std::vector<std::string_view> args;
+  std::string_view names;  // what the one-line error must mention
+};
+
+class CommandLineFailures : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(CommandLineFailures, SayWhatWasWrongInOneLine) {
+  const Bad& c = GetParam();
+  const CommandLine got = parse_command_line(c.args);
+  ASSERT_EQ(got.action, Action::fail);
+  EXPECT_NE(got.error.find(c.names), std::string::npos) << got.error;
+  EXPECT_EQ(got.error.find('\n'), std::string::npos) << got.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invalid, CommandLineFailures,
+    ::testing::Values(Bad{{"--frobnicate"}, "--frobnicate"}, Bad{{"--help=yes"}, "--help"},
+                      Bad{{"level5"}, "level5"}, Bad{{"-x"}, "-x"}, Bad{{"--", "--mute"}, "--mute"},
+                      Bad{{"--scale"}, "--scale"}, Bad{{"--scale", "0"}, "\"0\""},
+                      Bad{{"--scale", "9"}, "\"9\""}, Bad{{"--scale=2x"}, "\"2x\""},
+                      Bad{{"--volume", "101"}, "\"101\""}, Bad{{"--volume", "-1"}, "\"-1\""},
+                      Bad{{"--volume="}, "--volume"}));
+
+TEST(CommandLineHelp, NamesEveryOptionOnItsOwnLine) {
+  const std::string help = command_line_help();
+  for (const char* option :
+       {"--help", "--version", "--fullscreen", "--window", "--scale N", "--volume N", "--mute"})
+    EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace kv

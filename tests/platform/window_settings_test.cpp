@@ -1,0 +1,106 @@
+// The window's settings file: what is written is read back, and a broken file gives
+// the defaults with one warning and is left as it was.
+#include "platform/sdl/window_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/remembered_settings.h"
+
+namespace kv {
+namespace {
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kv_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    file_ = dir_ / "kestravondel" / "settings";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void put(const std::string& text) {
+    std::filesystem::create_directories(file_.parent_path());
+    std::ofstream(file_, std::ios::binary) << text;
+  }
+  std::string contents() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::filesystem::path dir_, file_;
+};
+
+TEST_F(SettingsFile, MissingGivesTheDefaultsWithoutAWarning) {
+  const SettingsRead read = read_window_settings(file_);
+  EXPECT_FALSE(read.found);
+  EXPECT_EQ(read.warning, "");
+  EXPECT_EQ(read.settings, WindowSettings{});
+}
+
+TEST_F(SettingsFile, WhatIsWrittenIsReadBack) {
+  for (const WindowSettings s :
+       {WindowSettings{true, 3, 40}, WindowSettings{false, {}, 0}, WindowSettings{false, 1, 100}}) {
+    ASSERT_EQ(write_window_settings(file_, s), std::nullopt);
+    const SettingsRead read = read_window_settings(file_);
+    EXPECT_TRUE(read.found);
+    EXPECT_EQ(read.warning, "");
+    EXPECT_EQ(read.settings, s);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".new"));
+  }
+}
+
+TEST_F(SettingsFile, TakesCommentsBlanksAndSpacesAsAPlayerMightWrite) {
+  put("# mine\n\n  volume=7\r\nfullscreen   =   yes\nscale = auto\n");
+  const SettingsRead read = read_window_settings(file_);
+  EXPECT_EQ(read.warning, "");
+  EXPECT_EQ(read.settings, (WindowSettings{true, {}, 7}));
+}
+
+TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndOneWarningNamingTheLine) {
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  for (const Case c : {Case{"volume = 50\nloud\n", "line 2"}, Case{"volume = 500\n", "line 1"},
+                       Case{"scale = 0\n", "line 1"}, Case{"fullscreen = 1\n", "line 1"},
+                       Case{"colour = red\n", "line 1"}, Case{"\x89PNG\r\n\x1a\n", "line 1"}}) {
+    put(c.text);
+    const SettingsRead read = read_window_settings(file_);
+    EXPECT_FALSE(read.found) << c.text;
+    EXPECT_EQ(read.settings, WindowSettings{}) << c.text;
+    EXPECT_NE(read.warning.find(file_.string()), std::string::npos) << read.warning;
+    EXPECT_NE(read.warning.find(c.line), std::string::npos) << read.warning;
+    EXPECT_EQ(read.warning.find('\n'), std::string::npos) << read.warning;
+    EXPECT_EQ(contents(), c.text);
+  }
+}
+
+TEST_F(SettingsFile, RememberedSettingsAreWrittenOnlyWhenTheyChange) {
+  put("garbled\n");
+  RememberedSettings remembered(file_, WindowSettings{});
+  remembered.change(WindowSettings{});
+  EXPECT_EQ(contents(), "garbled\n");
+  remembered.change(WindowSettings{true, 2, 60});
+  EXPECT_EQ(read_window_settings(file_).settings, (WindowSettings{true, 2, 60}));
+}
+
+TEST(SettingsAndCommandLine, TheCommandLineWinsWhereItSaysSomething) {
+  CommandLine c;
+  c.scale = 1;
+  EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c), (WindowSettings{true, 1, 40}));
+  c.fullscreen = false;
+  c.volume = 90;
+  EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c), (WindowSettings{false, 1, 90}));
+}
+
+}  // namespace
+}  // namespace kv
