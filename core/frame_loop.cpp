@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "core/cheat_keys.h"
 #include "core/recovery.h"
 #include "core/ship.h"
+#include "enemy/enemy_destroyed.h"
 #include "enemy/enemy_fire.h"
 #include "enemy/enemy_ship.h"
 #include "enemy/falling_heart.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "progression/boss_stage.h"
+#include "progression/enemy_transmission.h"
 #include "weapons/fire_shot.h"
+#include "weapons/laser_beam.h"
 #include "weapons/shot_flight.h"
 #include "weapons/starfield.h"
 #include "weapons/weapon_label.h"
@@ -49,6 +53,21 @@ void weapon_keys(Game& g) {
   g.p.text.print_line("You can't change your weapon type when there is a bullet on the screen!");
 }
 
+// Space fires an ordinary shot, or the cheat weapon in use: the deathray asks for a
+// beam; the always-hit laser beams at the enemy and destroys it at once.
+void fire_key(Game& g) {
+  GameState& s = g.s;
+  if (s.always_hit_laser != -1 && s.deathray != -1) {
+    fire_shot(g);
+  } else if (s.deathray == -1) {
+    request_laser_beam(g);
+  } else {
+    enemy_transmission(g, 1);
+    destroy_enemy(g);
+    s.shots_fired += 1;
+  }
+}
+
 // The frame's one key, through each test in turn.
 void act_on_key(Game& g) {
   GameState& s = g.s;
@@ -57,12 +76,10 @@ void act_on_key(Game& g) {
     if (s.last_key == kKeyRight) s.ship_x += 10;
   }
   speed_keys(s);
-  // Space fires an ordinary shot; the two cheat weapons' own fire paths join here
-  // with the deathray beam and the enemy transmission.
-  if (s.last_key == " " && s.always_hit_laser != -1 && s.deathray != -1) fire_shot(g);
+  if (s.last_key == " ") fire_key(g);
   // Saving ("s") and loading ("l") join here.
   weapon_keys(g);
-  // The cheat keys join here, when cheat_mode is -1.
+  if (s.cheat_mode == -1) cheat_keys(g);
 }
 
 void clamp_ship(GameState& s) {
@@ -80,7 +97,8 @@ void frame_step(Game& g) {
   g.p.timing.wait_pit_cycles(1);
   move_stars(g);
   heart_step(g);
-  // The deathray beam's step and the clearing of the always-hit beam join here.
+  if (s.laser_state > -1 && laser_step(g) == 1) destroy_enemy(g);
+  if (s.always_hit_laser == -1) enemy_transmission(g, 0);
   s.prev_weapon_type = s.weapon_type;
   s.prev_ship_x = s.ship_x;
   s.prev_ship_y = s.ship_y;

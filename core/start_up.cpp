@@ -1,5 +1,6 @@
 #include "core/start_up.h"
 
+#include "core/cheat_screen.h"
 #include "core/choice_prompt.h"
 #include "core/frame_loop.h"
 #include "core/play_setup.h"
@@ -19,9 +20,9 @@ void run_program(Game& g) {
   // Asked on the text screen the program started on.
   if (choose_option(g.p, "Do you need Instructions?", "yn") == "y") run_title(g);
 
-  if (s.last_key == std::string(1, kCheatKey)) {
+  if (s.last_key == kCheatKeyText) {
     s.cheat_mode = -1;
-    // The cheat screen, which returns after a key, joins here.
+    cheat_screen(g);
   }
 
   setup_play_screen(g);
