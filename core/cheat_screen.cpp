@@ -52,10 +52,7 @@ void cheat_screen(Game& g) {
   g.p.screen.set_screen_mode(12);  // white text
   g.p.screen.clear_screen();
   for (const CheatRow& row : kRows) print_row(g.p.text, row);
-  // Any key goes on to play, and does nothing else.
-  do {
-    g.s.last_key = g.p.keyboard.poll_key();
-  } while (g.s.last_key.empty());
+  g.p.keyboard.wait_key();  // any key goes on to play, and does nothing else
 }
 
 }  // namespace kv

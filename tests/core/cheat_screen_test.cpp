@@ -85,5 +85,13 @@ TEST(CheatScreen, AnyKeyGoesOnToPlayAndDoesNothingElse) {
             "Energy: 7      Hits: 0 / 0        Hit percent: 0%");
 }
 
+TEST(CheatScreen, AfterItKillYourselfEndsPlayOnTheDeathScreen) {
+  test::Scenario sc(cheat_run({{2.1, " "}, {13.0, "k"}}, 20));
+  EXPECT_FALSE(sc.run());  // the death screen still pulses, waiting for a key
+  EXPECT_GT(sc.game.frames, 0u);
+  ASSERT_EQ(sc.game.p.screen.mode(), ScreenMode::mode13);
+  EXPECT_EQ(test::row_text(sc.game.p.screen, 12), std::string(13, ' ') + "You are dead!");
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,0 +1,99 @@
+// The cheat keys that jump through the game's progression: the boss, the bonus level
+// and the next level, each from a frame of play in cheat mode.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/frame_loop.h"
+#include "core/settings.h"
+#include "tests/progression/progression_fixture.h"
+
+namespace kv {
+namespace {
+
+class CheatProgression : public test::Progression {
+ protected:
+  void SetUp() override {
+    test::Progression::SetUp();
+    s().cheat_mode = -1;
+    s().heart_due_time = g().p.timing.clock_seconds() + 100;  // no heart here
+    frame();
+  }
+
+  void frame(const std::string& key = "") {
+    if (!key.empty()) sc.platform.keys.push(key);
+    frame_step(g());
+  }
+
+  // Lit pixels of the rectangle (x, y)-(x + 28, y + 14), look A's size.
+  int lit_at(int x, int y) const {
+    int lit = 0;
+    for (int dy = 0; dy <= 14; ++dy) {
+      for (int dx = 0; dx <= 28; ++dx) lit += screen().read_point(x + dx, y + dy) > 0;
+    }
+    return lit;
+  }
+};
+
+TEST_F(CheatProgression, EndOfGameBossAnnouncesTheBossAndPutsItTopLeft) {
+  const float energy = s().energy;
+  frame("e");
+  EXPECT_NE(watch.find(12, "         You are at the boss!"), nullptr);
+  EXPECT_EQ(s().boss_active, 1);
+  EXPECT_EQ(s().boss_energy, 10);
+  EXPECT_EQ(s().energy, energy + 5);
+  // Drawn at (20, 20); the rest of the frame has moved it by less than a pixel.
+  EXPECT_EQ(s().enemy_kind, 0);
+  EXPECT_NEAR(s().enemy_x, 20, 1);
+  EXPECT_NEAR(s().enemy_y, 20, 1);
+  EXPECT_GT(lit_at(20, 20), 50);
+  EXPECT_NE(row(1).find("Boss energy: 10"), std::string::npos) << row(1);
+}
+
+TEST_F(CheatProgression, ADeathrayHitOnTheBossDestroysItAsAnEnemyWithoutCountingABossHit) {
+  frame("e");
+  frame(kCheatKeyText);
+  ASSERT_EQ(s().deathray, -1);
+  s().ship_x = 30;  // under the boss's hit zone (x 20 to 44)
+  frame(" ");
+  frame();
+  EXPECT_EQ(s().level_hits, 1);
+  EXPECT_EQ(s().boss_energy, 10);
+  EXPECT_EQ(s().boss_active, 1);
+  EXPECT_FALSE(s().enemy_x < 25 && s().enemy_y < 25) << "the enemy was not replaced";
+}
+
+TEST_F(CheatProgression, BonusLevelRunsTheBonusLevelAndPlayGoesOn) {
+  const double start = now();
+  frame("b");
+  EXPECT_NE(watch.find(1, "BONUS!"), nullptr);
+  EXPECT_NE(watch.find(4, "BONUS LEVEL COMPLETED."), nullptr);
+  EXPECT_GT(now() - start, 13);
+  // The hits of the bonus level wait for the next enemy destroyed.
+  EXPECT_EQ(s().level, 0);
+  const std::uint64_t frames = sc.game.frames;
+  frame();
+  EXPECT_EQ(sc.game.frames, frames + 1);
+  EXPECT_NE(row(1).find("Level: 1"), std::string::npos) << row(1);
+}
+
+TEST_F(CheatProgression, NextLevelFiveTimesAnnouncesLevelsOneToFourThenTheBonusLevel) {
+  for (int press = 1; press <= 4; ++press) {
+    SCOPED_TRACE(press);
+    frame("+");
+    const std::string n = std::to_string(press);
+    EXPECT_NE(watch.find(4, "LEVEL " + n + " COMPLETED."), nullptr);
+    EXPECT_NE(watch.find(5, "PREPARE FOR LEVEL " + std::to_string(press + 1) + "!"), nullptr);
+    EXPECT_EQ(watch.find(1, "BONUS!"), nullptr);
+  }
+  frame("+");
+  EXPECT_NE(watch.find(5, "PREPARE FOR BONUS LEVEL!"), nullptr);
+  EXPECT_NE(watch.find(1, "BONUS!"), nullptr);
+  EXPECT_EQ(s().level, 5);
+  // Levels are jumped, not won: no hit is counted.
+  EXPECT_EQ(s().level_hits + s().banked_hits, 0);
+}
+
+}  // namespace
+}  // namespace kv
