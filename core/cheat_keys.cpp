@@ -15,25 +15,21 @@
 namespace kv {
 namespace {
 
-// The two cheat weapons each switch the other off.
-void toggle_always_hit_laser(Game& g) {
-  GameState& s = g.s;
-  if (s.always_hit_laser != -1) {
-    s.always_hit_laser = -1;
-    s.deathray = 0;
+// A cheat weapon switches on alone, switching the other off, or off again.
+void toggle_weapon(float& weapon, float& other) {
+  if (weapon != -1) {
+    weapon = -1;
+    other = 0;
   } else {
-    s.always_hit_laser = 0;
+    weapon = 0;
   }
 }
 
+void toggle_always_hit_laser(Game& g) {
+  toggle_weapon(g.s.always_hit_laser, g.s.deathray);
+}
 void toggle_deathray(Game& g) {
-  GameState& s = g.s;
-  if (s.deathray != -1) {
-    s.deathray = -1;
-    s.always_hit_laser = 0;
-  } else {
-    s.deathray = 0;
-  }
+  toggle_weapon(g.s.deathray, g.s.always_hit_laser);
 }
 
 // The numeric pad's up and down under Num Lock; the frame's clamp keeps the ship in.

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
-#include "core/play_setup.h"
 #include "core/settings.h"
 #include "core/state_dump.h"
-#include "tests/support/scenario.h"
+#include "tests/support/play_start.h"
 #include "tests/support/screen_reader.h"
 
 namespace kv {
@@ -27,19 +25,14 @@ HeadlessOptions stopping() {
   return o;
 }
 
-// Play as the start-up leaves it, the enemy waiting high in the middle and the next
-// heart far off.
+// Play with the ship low in the middle and the enemy waiting high above it.
 void start_play(test::Scenario& sc, float cheat_mode) {
   GameState& s = sc.game.s;
-  s.laser_state = -1;
-  s.energy = 7;
-  s.enemy_speed = 0.7f;
+  test::start_play(sc);
   s.cheat_mode = cheat_mode;
-  setup_play_screen(sc.game);
-  s.heart_due_time = sc.game.p.timing.clock_seconds() + 100;
   s.ship_x = 300;
   s.ship_y = 400;
-  frame_step(sc.game);
+  test::play_frame(sc);
   s.enemy_x = 300;
   s.enemy_y = 150;
   s.enemy_kind = 0;
@@ -50,10 +43,7 @@ class CheatKeys : public ::testing::Test {
   void SetUp() override { start_play(sc, -1); }
 
   // One frame that reads `key` (none when empty).
-  void frame(const std::string& key = "") {
-    if (!key.empty()) sc.game.p.keys.push(key);
-    frame_step(sc.game);
-  }
+  void frame(const std::string& key = "") { test::play_frame(sc, key); }
   bool frame_ends_program(const std::string& key) {
     return sc.ends_program([&] { frame(key); });
   }
@@ -193,9 +183,8 @@ TEST(WithoutCheatMode, NoCheatKeyActs) {
     test::Scenario with_key(stopping()), without(stopping());
     start_play(with_key, 0);
     start_play(without, 0);
-    with_key.game.p.keys.push(key);
-    ASSERT_FALSE(with_key.ends_program([&] { frame_step(with_key.game); }));
-    frame_step(without.game);
+    ASSERT_FALSE(with_key.ends_program([&] { test::play_frame(with_key, key); }));
+    test::play_frame(without);
 
     if (key == "2") {
       EXPECT_EQ(with_key.game.s.weapon_type, 1);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/frame_loop.h"
 #include "core/settings.h"
 #include "tests/progression/progression_fixture.h"
+#include "tests/support/play_start.h"
 
 namespace kv {
 namespace {
@@ -21,10 +21,7 @@ class CheatProgression : public test::Progression {
     frame();
   }
 
-  void frame(const std::string& key = "") {
-    if (!key.empty()) sc.platform.keys.push(key);
-    frame_step(g());
-  }
+  void frame(const std::string& key = "") { test::play_frame(sc, key); }
 
   // Lit pixels of the rectangle (x, y)-(x + 28, y + 14), look A's size.
   int lit_at(int x, int y) const {

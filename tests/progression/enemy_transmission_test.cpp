@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_loop.h"
-#include "core/play_setup.h"
-#include "platform/platform.h"
 #include "tests/support/picture_log.h"
+#include "tests/support/play_start.h"
 #include "tests/support/scenario.h"
 #include "tests/support/screen_reader.h"
 
@@ -43,9 +41,9 @@ class EnemyTransmission : public ::testing::Test {
 
   const Screen& screen() const { return g.p.screen; }
 
-  test::PictureLog machine;
-  Platform platform{machine};
-  Game g{platform};
+  test::LoggedGame run;
+  test::PictureLog& machine = run.machine;
+  Game& g = run.game;
 };
 
 TEST_F(EnemyTransmission, BeforeAnyFireAClearBlanksOnlyTheTopLeftPixel) {
@@ -117,11 +115,8 @@ TEST_F(EnemyTransmission, EachCallClearsTheLastBeamAndAFireDrawsANewOneFromWhere
 class AlwaysHitLaser : public ::testing::Test {
  protected:
   void SetUp() override {
-    s().laser_state = -1;
-    s().energy = 7;
+    test::start_play(sc);
     s().always_hit_laser = -1;
-    setup_play_screen(sc.game);
-    s().heart_due_time = sc.game.p.timing.clock_seconds() + 100;  // no heart here
     s().ship_x = 400;
     s().ship_y = 460;
     frame();
@@ -130,10 +125,7 @@ class AlwaysHitLaser : public ::testing::Test {
     s().enemy_kind = 0;
   }
 
-  void frame(const std::string& key = "") {
-    if (!key.empty()) sc.game.p.keys.push(key);
-    frame_step(sc.game);
-  }
+  void frame(const std::string& key = "") { test::play_frame(sc, key); }
 
   GameState& s() { return sc.game.s; }
   const Screen& screen() const { return sc.game.p.screen; }

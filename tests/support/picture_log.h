@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/game.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "platform/tone.h"
 
 namespace kv::test {
@@ -29,6 +31,13 @@ class PictureLog final : public Backend, private ToneSink {
 
   VirtualClock clock_;
   std::vector<Screen> pictures_;
+};
+
+// The game on that machine, for calling single operations.
+struct LoggedGame {
+  PictureLog machine;
+  Platform platform{machine};
+  Game game{platform};
 };
 
 }  // namespace kv::test
