@@ -15,6 +15,7 @@
 #include "platform/headless/key_script.h"
 #include "platform/headless/sound_log.h"
 #include "platform/program_end.h"
+#include "tools/pilot/test_pilot.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   kv::HeadlessBackend backend(std::move(args.options));
   kv::Platform platform(backend);
   kv::Game game(platform);
+  kv::TestPilot pilot(game);
+  if (args.autopilot) backend.set_key_source(&pilot);
   bool ok = true;
   try {
     kv::run_program(game);

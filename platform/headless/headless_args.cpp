@@ -11,6 +11,7 @@ const char* const kHeadlessUsage =
     "  --keys FILE           key script: lines \"TIME KEY\", KEY a character, a name\n"
     "                        (left right up down space enter backspace escape kp8 kp2)\n"
     "                        or \"text\"; blank lines and lines starting with # ignored\n"
+    "  --autopilot           a test pilot plays the whole game (with --keys: both type)\n"
     "  --snap TIME:FILE.png  screen as shown at the first presentation point at or after\n"
     "                        TIME (repeatable)\n"
     "  --until TIME          end the run at the first presentation point at or after TIME\n"
@@ -114,6 +115,9 @@ HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args) {
     } else if (option == "--real-time") {
       no_value();
       out.options.real_time = true;
+    } else if (option == "--autopilot") {
+      no_value();
+      out.autopilot = true;
     } else if (option == "--help" || option == "-h") {
       no_value();
       out.help = true;

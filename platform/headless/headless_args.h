@@ -16,6 +16,7 @@ struct HeadlessArgs {
   std::string keys_path;       // the key script to read, if any
   std::string state_path;      // where the state dump goes when the run ends, if anywhere
   std::string sound_log_path;  // where the sound log goes when the run ends, if anywhere
+  bool autopilot = false;      // --autopilot: the test pilot plays, beside any key script
   bool help = false;           // --help: print the usage and do nothing else
 };
 

@@ -37,6 +37,7 @@ void HeadlessBackend::pump(KeyBuffer& keys) {
   while (next_key_ < options_.keys.size() && options_.keys[next_key_].time_s <= now &&
          keys.size() < KeyBuffer::kCapacity)
     keys.push(options_.keys[next_key_++].key);
+  if (key_source_) key_source_->type_keys(now, keys);
 }
 
 void HeadlessBackend::present(const Screen& screen) {

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/headless/key_source.h"
 #include "platform/tone.h"
 
 namespace kv {
@@ -63,6 +64,9 @@ class HeadlessBackend final : public Backend, private ToneSink {
   const std::vector<std::string>& snapshot_errors() const { return snapshot_errors_; }
   // Adds a key to the script while a test runs.
   void type_at(double time_s, std::string key);
+  // Lets `source` type too, from now on (nullptr: the script alone); it must outlive
+  // the run.
+  void set_key_source(KeySource* source) { key_source_ = source; }
 
  private:
   void play(const ToneEvent& tone) override { sound_log_.push_back(tone); }
@@ -71,6 +75,7 @@ class HeadlessBackend final : public Backend, private ToneSink {
   HeadlessOptions options_;
   VirtualClock virtual_clock_;
   RealClock real_clock_;
+  KeySource* key_source_ = nullptr;
   std::size_t next_key_ = 0;
   std::size_t next_snapshot_ = 0;
   std::vector<ToneEvent> sound_log_;
