@@ -70,6 +70,7 @@ TEST(HeadlessArgs, BadCommandLinesAreRefusedWithAReason) {
       {{"--state", "a", "--state", "b"}, "--state given twice"},
       {{"--keys="}, "--keys: empty file name"},
       {{"--real-time=yes"}, "--real-time takes no value"},
+      {{"--autopilot=on"}, "--autopilot takes no value"},
   };
   for (const auto& [args, says] : cases) {
     SCOPED_TRACE(says);
@@ -80,6 +81,14 @@ TEST(HeadlessArgs, BadCommandLinesAreRefusedWithAReason) {
       EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(HeadlessArgs, TheAutopilotPlaysBesideAKeyScript) {
+  EXPECT_FALSE(parse({}).autopilot);
+  const HeadlessArgs a = parse({"--keys", "k.txt", "--autopilot", "--until", "9"});
+  EXPECT_TRUE(a.autopilot);
+  EXPECT_EQ(a.keys_path, "k.txt");
+  EXPECT_EQ(a.options.until_s, 9.0);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# How long a whole game takes on the virtual clock: the test pilot plays kestrav-headless
+# --autopilot from the instructions question to the victory for each time of day given
+# (a few by default) and the script prints, per game, the wall time, the frames and the
+# game's own length, then the slowest wall time. Exit status 1 when a game was not won.
+#   scripts/bench-game.sh [KESTRAV_HEADLESS_BIN] [HH:MM:SS.hh ...]
+# Target: under 3 s of wall time for a whole game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="${1:-${KESTRAV_HEADLESS_BIN:-build/kestrav-headless}}"
+shift || true
+clocks=("$@")
+[[ ${#clocks[@]} -gt 0 ]] || clocks=(07:45:12.34 10:00:00.00 13:37:00.00 19:02:40.00 23:59:55.00)
+if [[ ! -x "$bin" ]]; then
+  echo "bench-game: no kestrav-headless at $bin (build it, or pass its path)" >&2
+  exit 2
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+printf '%-12s %9s %8s %10s %s\n' clock wall_s frames game_s result
+slowest=0
+lost=0
+for clock in "${clocks[@]}"; do
+  start=$(date +%s.%N)
+  status=0
+  "$bin" --autopilot --clock "$clock" --until 3000 --state "$work/state.json" \
+    --sound-log "$work/tones.log" --save-dir "$work" || status=$?
+  end=$(date +%s.%N)
+  python3 - "$clock" "$start" "$end" "$status" "$work/state.json" "$work/tones.log" <<'PY' || lost=1
+import json, sys
+clock, start, end, status, state_path, tones_path = sys.argv[1:]
+state = json.load(open(state_path))
+# The game's length: the end of its last note (the victory's tune, then a key).
+last = 0.0
+for line in open(tones_path):
+    t, _, length = (float(v) for v in line.split())
+    last = max(last, t + length)
+won = status == "0" and state["boss_energy"] == 0 and state["boss_active"] == 1
+print(f"{clock:<12} {float(end) - float(start):9.3f} {state['frames']:8d} {last:10.1f} "
+      f"{'victory' if won else 'NOT WON (status ' + status + ')'}")
+sys.exit(0 if won else 1)
+PY
+  slowest=$(python3 -c "print(max($slowest, $end - $start))")
+done
+printf 'slowest whole game: %.3f s of wall time (goal: under 3 s)\n' "$slowest"
+exit "$lost"
