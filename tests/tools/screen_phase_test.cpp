@@ -21,6 +21,7 @@ struct PhaseCase {
   std::vector<Line> lines;
   ScreenPhase phase;
   bool shot_across_row_2 = false;
+  bool cursor_after_last_line = false;  // the line is still being typed
 };
 
 TEST(ScreenPhase, EachScreenOfTheGameIsReadForWhatItAsks) {
@@ -42,6 +43,20 @@ TEST(ScreenPhase, EachScreenOfTheGameIsReadForWhatItAsks) {
        true},
       {"play with its status row", 12, {{1, 1, "Energy: 7"}}, ScreenPhase::play},
       {"play just after a hit", 12, {{1, 1, "You've been hit!!"}}, ScreenPhase::play},
+      {"the cheat screen",
+       12,
+       {{1, 1, "Cheating mode activated!"}, {2, 1, "Cheat keys are as follows:"}},
+       ScreenPhase::key_wait},
+      {"a name being typed at the save question",
+       12,
+       {{1, 1, "Energy: 7"}, {2, 1, "What is your name? Ann"}},
+       ScreenPhase::watching,
+       /*shot_across_row_2=*/false,
+       /*cursor_after_last_line=*/true},
+      {"a name typed in and entered",
+       12,
+       {{1, 1, "Energy: 7"}, {2, 1, "What is your name? Ann"}},
+       ScreenPhase::play},
       {"a level's announcement",
        12,
        {{4, 1, "LEVEL 1 COMPLETED."}, {5, 1, "PREPARE FOR LEVEL 2!"}},
@@ -54,7 +69,11 @@ TEST(ScreenPhase, EachScreenOfTheGameIsReadForWhatItAsks) {
     if (c.mode != 0) screen.set_screen_mode(c.mode);
     for (const Line& line : c.lines) {
       text.locate_text(static_cast<float>(line.row), static_cast<float>(line.column));
-      text.print_line(line.text);
+      if (c.cursor_after_last_line && &line == &c.lines.back()) {
+        text.print_text(line.text);
+      } else {
+        text.print_line(line.text);
+      }
     }
     if (c.shot_across_row_2) screen.fill_box(20, 20, 21, 28, 15);
     EXPECT_EQ(read_phase(screen), c.phase);

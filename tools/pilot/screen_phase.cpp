@@ -21,6 +21,10 @@ ScreenPhase read_phase(const Screen& screen) {
     case ScreenMode::mode12:
       break;
   }
+  // A name typed at the save or load question is the script's to type.
+  if (shows_text(screen, screen.cursor().row, 1, "What is your name? "))
+    return ScreenPhase::watching;
+  if (shows_text(screen, 1, 1, "Cheating mode activated!")) return ScreenPhase::key_wait;
   // Shots fly across the countdown's row, so a few cells of it may be hidden.
   if (shows_text(screen, 2, 1, "Time left:", 3)) return ScreenPhase::bonus;
   if (shows_text(screen, 1, 1, "BONUS!", 1)) return ScreenPhase::key_wait;
