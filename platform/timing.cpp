@@ -1,8 +1,8 @@
 #include "platform/timing.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -114,9 +114,11 @@ double Timing::tick_edge_time(std::int64_t tick) const {
 
 void Random::seed_random(float seed) {
   // Seeded from the float's bits: the same seed gives the same numbers on every machine.
+  std::uint32_t seed_bits = 0;
+  std::memcpy(&seed_bits, &seed, sizeof seed_bits);
   state_ = 0;
   next();
-  state_ += 0x853c49e6748fea9bULL ^ std::bit_cast<std::uint32_t>(seed);
+  state_ += 0x853c49e6748fea9bULL ^ seed_bits;
   next();
 }
 

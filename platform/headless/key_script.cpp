@@ -1,8 +1,9 @@
 #include "platform/headless/key_script.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <utility>
 
 #include "platform/keyboard.h"
@@ -72,10 +73,17 @@ std::optional<std::string> key_value(std::string_view word) {
 }
 
 std::optional<double> parse_seconds(std::string_view text) {
+  // Digits with a point and an exponent, no sign in front, read in the classic locale
+  // whatever the program's (the browser build's library has no from_chars for doubles).
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
+      text.front() == '+' || text.front() == '-')
+    return std::nullopt;
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
   double v = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(v) || v < 0.0)
+  in >> v;
+  if (in.fail() || in.peek() != std::istringstream::traits_type::eof() || !std::isfinite(v) ||
+      v < 0.0)
     return std::nullopt;
   return v;
 }

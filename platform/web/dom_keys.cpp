@@ -1,0 +1,74 @@
+#include "platform/web/dom_keys.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/keyboard.h"
+#include "platform/sdl/cp437.h"
+
+namespace kv {
+
+namespace {
+
+// The keys that give the character 0 followed by their scan code.
+constexpr std::array<std::pair<std::string_view, char>, 10> kExtendedKeys{{
+    {"ArrowUp", 'H'},
+    {"ArrowDown", 'P'},
+    {"ArrowLeft", 'K'},
+    {"ArrowRight", 'M'},
+    {"Home", 'G'},
+    {"End", 'O'},
+    {"PageUp", 'I'},
+    {"PageDown", 'Q'},
+    {"Insert", 'R'},
+    {"Delete", 'S'},
+}};
+
+// The keys that give one control character.
+constexpr std::array<std::pair<std::string_view, char>, 3> kControlKeys{{
+    {"Enter", '\r'},
+    {"Backspace", '\b'},
+    {"Escape", '\x1b'},
+}};
+
+template <std::size_t N>
+char lookup(const std::array<std::pair<std::string_view, char>, N>& table, std::string_view key) {
+  for (const auto& [name, value] : table)
+    if (name == key) return value;
+  return 0;
+}
+
+// One character as the DOM names it: a single code point in UTF-8.
+bool single_character(std::string_view key) {
+  if (key.empty()) return false;
+  const auto lead = static_cast<unsigned char>(key[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  return key.size() == length;
+}
+
+}  // namespace
+
+DomKeyMeaning dom_key_meaning(const DomKeyPress& press) {
+  DomKeyMeaning out;
+  if (press.key == "F11" || (press.key == "Enter" && press.alt)) {
+    out.toggle_fullscreen = !press.repeat;  // a held key switches once
+    out.taken = true;
+    return out;
+  }
+  // Shortcuts of the browser and the desktop (Ctrl+R, Alt+Tab, ...) stay theirs.
+  if (press.meta || (press.ctrl && !press.alt)) return out;
+  if (const char scan = lookup(kExtendedKeys, press.key)) {
+    out.keys.push_back(extended_key(scan));
+  } else if (const char c = lookup(kControlKeys, press.key)) {
+    out.keys.emplace_back(1, c);
+  } else if (single_character(press.key)) {
+    // Ctrl+Alt is AltGr on some layouts: the character it typed counts.
+    for (const char c : utf8_to_cp437(press.key)) out.keys.emplace_back(1, c);
+  } else {
+    return out;
+  }
+  out.taken = true;
+  return out;
+}
+
+}  // namespace kv

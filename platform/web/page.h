@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+// The page around the game (platform/web/web_page.js): its canvas, sound, storage,
+// messages and test hook.
+extern "C" {
+
+// Shows a message above the picture.
+void kv_page_message(const char* text);
+// The game has ended: says so on the page.
+void kv_page_ended();
+// The local time of day, in seconds since midnight.
+double kv_time_of_day();
+// Between the page and the full screen.
+void kv_toggle_fullscreen();
+
+// Shows width x height RGBA pixels on the canvas (resizing it when the size changed).
+void kv_canvas_show(const std::uint8_t* rgba, int width, int height);
+
+// Makes the sound's context: its sample rate, or 0 when the browser has none.
+double kv_audio_open();
+// Lets the sound start: called from a key press.
+void kv_audio_start();
+// 1 while the context plays.
+int kv_audio_running();
+// The context's clock, in seconds.
+double kv_audio_time();
+// Plays `count` mono samples from `when` on the context's clock.
+void kv_audio_play(const float* samples, int count, double when);
+
+// Opens the folder `path` as the browser's storage keeps it: 1, or 0 without storage.
+int kv_drive_open(const char* path);
+// Writes the folder's changes to the storage: 1 when they were kept.
+int kv_drive_keep();
+
+// The test hook: 1 when the page was given one.
+int kv_test_active();
+// A text field of the hook as a string to free(), or nullptr.
+char* kv_test_text(const char* name);
+// A number field of the hook, or NaN.
+double kv_test_number(const char* name);
+// Notes the real time at which a frame began.
+void kv_test_frame();
+// Hands the state dump to the hook.
+void kv_test_state(const char* json);
+}

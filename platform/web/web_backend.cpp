@@ -1,0 +1,112 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "platform/web/dom_keys.h"
+#include "platform/web/page.h"
+
+namespace kv {
+
+namespace {
+
+// How often a held game looks whether the page is seen again.
+constexpr unsigned kHiddenLookMs = 100;
+
+}  // namespace
+
+WebBackend::WebBackend(WebTestSetup setup, bool test_hook)
+    : start_time_of_day_(setup.start_time_of_day.value_or(kv_time_of_day())),
+      setup_(std::move(setup)),
+      test_hook_(test_hook) {
+  std::stable_sort(setup_.keys.begin(), setup_.keys.end(),
+                   [](const ScriptedKey& a, const ScriptedKey& b) { return a.time_s < b.time_s; });
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &on_key_down);
+  emscripten_set_visibilitychange_callback(this, true, &on_visibility);
+  EmscriptenVisibilityChangeEvent visibility{};
+  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
+    hidden_ = visibility.hidden;
+  ask_for_refresh();
+}
+
+WebBackend::~WebBackend() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+  emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+  if (refresh_request_ != 0) emscripten_cancel_animation_frame(refresh_request_);
+}
+
+EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void* self) {
+  auto& backend = *static_cast<WebBackend*>(self);
+  backend.audio_.start();
+  const DomKeyMeaning meaning = dom_key_meaning(
+      {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
+       static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
+  if (meaning.toggle_fullscreen) kv_toggle_fullscreen();
+  for (const std::string& key : meaning.keys) backend.typed_.push_back(key);
+  return meaning.taken;
+}
+
+EM_BOOL WebBackend::on_visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+  static_cast<WebBackend*>(self)->hidden_ = event->hidden;
+  return false;
+}
+
+EM_BOOL WebBackend::on_refresh(double, void* self) {
+  auto& backend = *static_cast<WebBackend*>(self);
+  backend.show_picture();
+  backend.ask_for_refresh();
+  return false;
+}
+
+void WebBackend::ask_for_refresh() {
+  refresh_request_ = emscripten_request_animation_frame(&on_refresh, this);
+}
+
+void WebBackend::show_picture() {
+  if (!screen_ || (shown_once_ && screen_->generation() == shown_generation_)) return;
+  picture_.take(*screen_);
+  kv_canvas_show(picture_.rgba(), screen_->width(), screen_->height());
+  shown_generation_ = screen_->generation();
+  shown_once_ = true;
+}
+
+void WebBackend::show_last_picture() {
+  show_picture();
+  if (refresh_request_ != 0) emscripten_cancel_animation_frame(refresh_request_);
+  refresh_request_ = 0;
+  screen_ = nullptr;
+}
+
+void WebBackend::hold_while_hidden() {
+  if (!hidden_) return;
+  while (hidden_) emscripten_sleep(kHiddenLookMs);
+  clock_.leave_out_lost_time();
+}
+
+// Keys typed while the type-ahead buffer is full are lost, as on the PC; the hook's
+// keys wait until the game has read some, like a patient typist.
+void WebBackend::pump(KeyBuffer& keys) {
+  hold_while_hidden();
+  for (std::string& key : typed_) keys.push(std::move(key));
+  typed_.clear();
+  const double now = clock_.now();
+  while (next_key_ < setup_.keys.size() && setup_.keys[next_key_].time_s <= now &&
+         keys.size() < KeyBuffer::kCapacity)
+    keys.push(setup_.keys[next_key_++].key);
+}
+
+void WebBackend::present(const Screen& screen) {
+  screen_ = &screen;
+  audio_.feed();
+  if (test_hook_ && frames_ && *frames_ != noted_frames_) {
+    noted_frames_ = *frames_;
+    kv_test_frame();
+  }
+  if (setup_.until_s && clock_.now() >= *setup_.until_s) throw ProgramEnd{};
+}
+
+}  // namespace kv

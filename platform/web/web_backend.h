@@ -1,0 +1,72 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/web/canvas_picture.h"
+#include "platform/web/paced_clock.h"
+#include "platform/web/save_drive.h"
+#include "platform/web/test_hook.h"
+#include "platform/web/web_audio.h"
+
+namespace kv {
+
+// The browser: the page's canvas, its keys and Web Audio, on the paced clock. The
+// game's waits hand the page back to the browser, which meanwhile delivers the keys
+// and, at each display refresh, shows the picture as it stands when it changed. A
+// hidden tab holds the game (its clock stops) until the page is seen again.
+//
+// With a test hook, the hook's keys are typed at their times like the headless
+// machine types a script, and the run can end at a given time.
+class WebBackend final : public Backend {
+ public:
+  explicit WebBackend(WebTestSetup setup, bool test_hook);
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  Clock& clock() override { return clock_; }
+  ToneSink& tones() override { return audio_; }
+  double start_time_of_day() const override { return start_time_of_day_; }
+  void pump(KeyBuffer& keys) override;
+  void present(const Screen& screen) override;
+  std::filesystem::path save_dir() const override { return SaveDrive::kPath; }
+
+  // The frame counter whose changes the test hook notes as the frames' starts.
+  void watch_frames(const std::uint64_t* frames) { frames_ = frames; }
+  // Shows the picture at once, and no more after it: the run is over.
+  void show_last_picture();
+
+ private:
+  static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent* event, void* self);
+  static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+  static EM_BOOL on_refresh(double time_ms, void* self);
+  void ask_for_refresh();
+  void show_picture();
+  void hold_while_hidden();
+
+  PacedClock clock_;
+  WebAudio audio_{clock_};
+  double start_time_of_day_;
+  WebTestSetup setup_;
+  bool test_hook_;
+  std::size_t next_key_ = 0;
+  std::vector<std::string> typed_;  // keys pressed since the last pump
+  bool hidden_ = false;
+
+  const Screen* screen_ = nullptr;  // the picture the game last presented
+  CanvasPicture picture_;
+  std::uint64_t shown_generation_ = 0;
+  bool shown_once_ = false;
+  long refresh_request_ = 0;
+
+  const std::uint64_t* frames_ = nullptr;
+  std::uint64_t noted_frames_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+// kestrav.html: KESTRAVONDEL! in a browser tab.
+#include <exception>
+#include <string>
+
+#include "core/start_up.h"
+#include "core/state_dump.h"
+#include "platform/program_end.h"
+#include "platform/web/page.h"
+#include "platform/web/save_drive.h"
+#include "platform/web/test_hook.h"
+#include "platform/web/web_backend.h"
+
+int main() {
+  kv::WebTestSetup setup;
+  const bool test_hook = kv_test_active() == 1;
+  if (std::string error; test_hook && !kv::read_test_setup(setup, error)) {
+    kv_page_message(("The test hook cannot be used: " + error).c_str());
+    return 1;
+  }
+  kv::SaveDrive drive;
+  drive.open();
+
+  kv::WebBackend backend(std::move(setup), test_hook);
+  kv::Platform platform(backend);
+  kv::Game game(platform);
+  backend.watch_frames(&game.frames);
+  try {
+    kv::run_program(game);
+  } catch (const kv::ProgramEnd&) {
+  } catch (const std::exception& e) {
+    kv_page_message((std::string("The game stopped: ") + e.what()).c_str());
+  }
+  backend.show_last_picture();
+  if (test_hook) kv_test_state(kv::state_json(game).c_str());
+  kv_page_ended();
+  return 0;
+}

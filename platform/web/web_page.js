@@ -1,0 +1,192 @@
+// The page's side of the browser backend: the canvas, the sound through Web Audio,
+// the saved games in the browser's storage, the page's messages and the test hook.
+// Every function here is called from the game's C++ code (platform/web/page.h).
+
+mergeInto(LibraryManager.library, {
+  $kvPage: {
+    element: function(id) { return document.getElementById(id); },
+    show: function(id, text) {
+      var e = kvPage.element(id);
+      if (!e) return;
+      if (text !== undefined) e.textContent = text;
+      e.hidden = false;
+    },
+    hide: function(id) {
+      var e = kvPage.element(id);
+      if (e) e.hidden = true;
+    },
+    audio: null,
+    image: null,
+    test: function() {
+      return typeof globalThis.kestravTest === 'object' && globalThis.kestravTest !== null ?
+          globalThis.kestravTest :
+          null;
+    },
+  },
+
+  kv_page_message__deps: ['$kvPage'],
+  kv_page_message: function(text) { kvPage.show('message', UTF8ToString(text)); },
+
+  kv_page_ended__deps: ['$kvPage'],
+  kv_page_ended: function() {
+    kvPage.hide('sound-hint');
+    kvPage.show('ended');
+    var test = kvPage.test();
+    if (test) test.ended = true;
+  },
+
+  kv_time_of_day: function() {
+    var d = new Date();
+    return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) +
+        d.getMilliseconds() / 1000;
+  },
+
+  kv_toggle_fullscreen__deps: ['$kvPage'],
+  kv_toggle_fullscreen: function() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+      return;
+    }
+    var stage = kvPage.element('stage');
+    if (stage && stage.requestFullscreen) stage.requestFullscreen().catch(function() {});
+  },
+
+  // The picture: width x height RGBA pixels at `pixels`.
+  kv_canvas_show__deps: ['$kvPage'],
+  kv_canvas_show: function(pixels, width, height) {
+    var canvas = kvPage.element('screen');
+    if (!canvas) return;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      kvPage.image = null;
+    }
+    var context = canvas.getContext('2d');
+    if (!kvPage.image) kvPage.image = context.createImageData(width, height);
+    kvPage.image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
+    context.putImageData(kvPage.image, 0, 0);
+  },
+
+  // Sound. The context is made at once but starts only on a key press (browsers allow
+  // sound after the player has done something); until then the hint shows.
+  kv_audio_open__deps: ['$kvPage'],
+  kv_audio_open: function() {
+    var Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+    if (!Context) {
+      kvPage.show('sound-hint', 'This browser has no Web Audio: the game plays without sound.');
+      return 0;
+    }
+    try {
+      kvPage.audio = new Context();
+    } catch (e) {
+      kvPage.show('sound-hint', 'The sound could not be started: the game plays without it.');
+      return 0;
+    }
+    var audio = kvPage.audio;
+    audio.onstatechange = function() {
+      if (audio.state === 'running') kvPage.hide('sound-hint');
+    };
+    if (audio.state !== 'running') kvPage.show('sound-hint');
+    return audio.sampleRate;
+  },
+
+  kv_audio_start__deps: ['$kvPage'],
+  kv_audio_start: function() {
+    var audio = kvPage.audio;
+    if (audio && audio.state === 'suspended') audio.resume().catch(function() {});
+  },
+
+  kv_audio_running__deps: ['$kvPage'],
+  kv_audio_running: function() {
+    return kvPage.audio && kvPage.audio.state === 'running' ? 1 : 0;
+  },
+
+  kv_audio_time__deps: ['$kvPage'],
+  kv_audio_time: function() { return kvPage.audio ? kvPage.audio.currentTime : 0; },
+
+  // `count` mono samples at `samples`, to sound from `when` on the context's clock.
+  kv_audio_play__deps: ['$kvPage'],
+  kv_audio_play: function(samples, count, when) {
+    var audio = kvPage.audio;
+    var data = HEAPF32.subarray(samples >> 2, (samples >> 2) + count);
+    var buffer = audio.createBuffer(1, count, audio.sampleRate);
+    buffer.copyToChannel(data, 0);
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    source.start(when);
+    var test = kvPage.test();
+    if (test && Array.isArray(test.sound)) test.sound.push(Array.from(data));
+  },
+
+  // The saved games: the folder `path` kept in IndexedDB. Waits (through Asyncify)
+  // until what the storage holds has been read; 1 when it was, 0 when the browser
+  // gives the page no storage (the folder then lasts only as long as the page).
+  kv_drive_open__deps: ['$FS', '$IDBFS'],
+  kv_drive_open: function(path) {
+    var dir = UTF8ToString(path);
+    return Asyncify.handleSleep(function(wakeUp) {
+      FS.mkdir(dir);
+      var storage = null;
+      try {
+        storage = globalThis.indexedDB;
+      } catch (e) {
+      }
+      if (!storage) {
+        wakeUp(0);
+        return;
+      }
+      FS.mount(IDBFS, {}, dir);
+      FS.syncfs(true, function(error) { wakeUp(error ? 0 : 1); });
+    });
+  },
+
+  // Writes the folder's changes to the storage; 1 when they were kept.
+  kv_drive_keep__deps: ['$FS'],
+  kv_drive_keep: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      FS.syncfs(false, function(error) { wakeUp(error ? 0 : 1); });
+    });
+  },
+
+  // The test hook: an object `kestravTest` the test puts on the page before its
+  // scripts run. Absent on an ordinary visit.
+  kv_test_active__deps: ['$kvPage'],
+  kv_test_active: function() { return kvPage.test() ? 1 : 0; },
+
+  // A text field of the hook, as a new C string (the caller frees it); 0 when the
+  // field is missing or not a string.
+  kv_test_text__deps: ['$kvPage'],
+  kv_test_text: function(name) {
+    var test = kvPage.test();
+    var value = test ? test[UTF8ToString(name)] : undefined;
+    if (typeof value !== 'string') return 0;
+    var size = lengthBytesUTF8(value) + 1;
+    var out = _malloc(size);
+    stringToUTF8(value, out, size);
+    return out;
+  },
+
+  // A number field of the hook; NaN when it is missing or not a number.
+  kv_test_number__deps: ['$kvPage'],
+  kv_test_number: function(name) {
+    var test = kvPage.test();
+    var value = test ? test[UTF8ToString(name)] : undefined;
+    return typeof value === 'number' ? value : NaN;
+  },
+
+  // A frame began: the real time it began at, in milliseconds of the page.
+  kv_test_frame__deps: ['$kvPage'],
+  kv_test_frame: function() {
+    var test = kvPage.test();
+    if (!test) return;
+    if (!Array.isArray(test.frames)) test.frames = [];
+    test.frames.push(performance.now());
+  },
+
+  kv_test_state__deps: ['$kvPage'],
+  kv_test_state: function(json) {
+    var test = kvPage.test();
+    if (test) test.state = UTF8ToString(json);
+  },
+});

@@ -1,0 +1,109 @@
+// The game's page in the browser, as a test sees and plays it.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const sessions = new WeakMap();
+
+// Runs `fn(...args)` in the page and resolves to its (JSON) result. Unlike
+// page.evaluate this is no user gesture: looking does not count as the visitor
+// having pressed something (which would let the sound start before any key).
+export async function look(page, fn, ...args) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const { result, exceptionDetails } = await sessions.get(page).send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`,
+    returnByValue: true,
+    awaitPromise: true,
+    userGesture: false,
+  });
+  if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description}`);
+  return result.value;
+}
+
+// Opens the game in a new tab of `browser`. `hook` becomes the page's test hook
+// (`kestravTest`); `before` (a function) runs in the page before its own scripts.
+export async function openGame(browser, url, { hook, before, viewport } = {}) {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  await page.setViewport(viewport ?? { width: 1024, height: 808 });
+  if (hook) await page.evaluateOnNewDocument((h) => { globalThis.kestravTest = h; }, hook);
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.goto(`${url}kestrav.html`);
+  return page;
+}
+
+// Polls `probe` (an async function) every 50 ms until it answers something truthy,
+// for at most `seconds`; resolves to the answer, or throws with `what` and the last
+// answer it saw.
+export async function waitFor(what, probe, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let last;
+  for (;;) {
+    last = await probe();
+    if (last) return last;
+    if (Date.now() > end) throw new Error(`${what}: not seen in ${seconds} s (last: ${JSON.stringify(last)})`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The canvas's own pixels: { width, height, at(x, y) -> [r, g, b] }.
+export async function canvasPicture(page) {
+  const { width, height, data } = await look(page, () => {
+    const canvas = document.getElementById('screen');
+    const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let text = '';
+    for (let i = 0; i < image.data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, image.data.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, data: btoa(text) };
+  });
+  const rgba = Buffer.from(data, 'base64');
+  return {
+    width,
+    height,
+    at: (x, y) => {
+      const i = (y * width + x) * 4;
+      return [rgba[i], rgba[i + 1], rgba[i + 2]];
+    },
+  };
+}
+
+// The text on the canvas's rows (1-based), as the player reads it.
+export async function canvasRows(page, ...rows) {
+  const png = await look(page, () => document.getElementById('screen').toDataURL('image/png'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrav-canvas-'));
+  const file = path.join(dir, 'canvas.png');
+  try {
+    fs.writeFileSync(file, Buffer.from(png.split(',')[1], 'base64'));
+    const out = execFileSync(process.env.KESTRAV_CANVAS_TEXT_BIN, [file, ...rows.map(String)], {
+      encoding: 'utf8',
+    });
+    return out.split('\n').slice(0, rows.length);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The page's visible note with that id, or null while it is hidden.
+export async function note(page, id) {
+  return look(page, (i) => {
+    const e = document.getElementById(i);
+    return e && !e.hidden ? e.textContent.replace(/\s+/g, ' ').trim() : null;
+  }, id);
+}
+
+// Waits for the question at start and answers "n": resolves once the play screen's
+// status row shows.
+export async function startPlay(page) {
+  await waitFor('the question at start', async () => {
+    const [row] = await canvasRows(page, 1);
+    return row.startsWith('Do you need Instructions?');
+  });
+  await page.keyboard.press('n');
+  return waitFor('the play screen', async () => {
+    const picture = await canvasPicture(page);
+    if (picture.width !== 640 || picture.height !== 480) return false;
+    const [row] = await canvasRows(page, 1);
+    return row.includes('Energy:') ? row : false;
+  });
+}

@@ -1,0 +1,37 @@
+// A static web server for the browser build, on a free port of the loopback address.
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+};
+
+// Serves the files of `dir` (no listing, nothing outside it); resolves to
+// { url, close() }.
+export async function serve(dir) {
+  const root = path.resolve(dir);
+  const server = http.createServer(async (request, response) => {
+    const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = path.join(root, name);
+    try {
+      if (!file.startsWith(root + path.sep)) throw new Error('outside');
+      const body = await fs.readFile(file);
+      response.writeHead(200, {
+        'content-type': types[path.extname(file)] ?? 'application/octet-stream',
+        'cache-control': 'no-store',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
