@@ -30,9 +30,8 @@ double kv_audio_time();
 void kv_audio_play(const float* samples, int count, double when);
 
 // Opens the folder `path` as the browser's storage keeps it: 1, or 0 without storage.
+// A save file's fsync then writes the folder back to the storage.
 int kv_drive_open(const char* path);
-// Writes the folder's changes to the storage: 1 when they were kept.
-int kv_drive_keep();
 
 // The test hook: 1 when the page was given one.
 int kv_test_active();

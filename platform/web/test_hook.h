@@ -14,7 +14,8 @@ namespace kv {
 //   keys   a key script, as kestrav-headless reads one: typed at those times of the
 //          game's clock
 //   until  seconds: the run ends at the first presentation point at or after it
-//   sound  an array: each block of samples played is added to it
+//   sound  an array: each block of samples played is added to it (and the blocks'
+//          sample rate noted as `soundRate`)
 // The page then notes on the hook the real time each frame began (`frames`), the
 // state dump when the run ends (`state`) and that it ended (`ended`).
 struct WebTestSetup {

@@ -35,7 +35,7 @@ class WebBackend final : public Backend {
   double start_time_of_day() const override { return start_time_of_day_; }
   void pump(KeyBuffer& keys) override;
   void present(const Screen& screen) override;
-  std::filesystem::path save_dir() const override { return SaveDrive::kPath; }
+  std::filesystem::path save_dir() const override { return kSaveDrivePath; }
 
   // The frame counter whose changes the test hook notes as the frames' starts.
   void watch_frames(const std::uint64_t* frames) { frames_ = frames; }

@@ -17,8 +17,7 @@ int main() {
     kv_page_message(("The test hook cannot be used: " + error).c_str());
     return 1;
   }
-  kv::SaveDrive drive;
-  drive.open();
+  kv::open_save_drive();
 
   kv::WebBackend backend(std::move(setup), test_hook);
   kv::Platform platform(backend);

@@ -116,12 +116,18 @@ mergeInto(LibraryManager.library, {
     source.connect(audio.destination);
     source.start(when);
     var test = kvPage.test();
-    if (test && Array.isArray(test.sound)) test.sound.push(Array.from(data));
+    if (test && Array.isArray(test.sound)) {
+      test.soundRate = audio.sampleRate;
+      test.sound.push(Array.from(data));
+    }
   },
 
   // The saved games: the folder `path` kept in IndexedDB. Waits (through Asyncify)
   // until what the storage holds has been read; 1 when it was, 0 when the browser
-  // gives the page no storage (the folder then lasts only as long as the page).
+  // gives the page no storage (the folder then lasts only as long as the page). A
+  // save file's fsync hands the folder back to the storage (emscripten's own
+  // IndexedDB file system does that under Asyncify), so a save reported as done is
+  // in the storage, and one the storage refused fails like a full disk.
   kv_drive_open__deps: ['$FS', '$IDBFS'],
   kv_drive_open: function(path) {
     var dir = UTF8ToString(path);
@@ -138,14 +144,6 @@ mergeInto(LibraryManager.library, {
       }
       FS.mount(IDBFS, {}, dir);
       FS.syncfs(true, function(error) { wakeUp(error ? 0 : 1); });
-    });
-  },
-
-  // Writes the folder's changes to the storage; 1 when they were kept.
-  kv_drive_keep__deps: ['$FS'],
-  kv_drive_keep: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      FS.syncfs(false, function(error) { wakeUp(error ? 0 : 1); });
     });
   },
 

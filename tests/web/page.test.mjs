@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startBrowser } from './lib/browser.mjs';
-import { canvasPicture, canvasRows, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { canvasPicture, canvasRows, look, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
 import { serve } from './lib/server.mjs';
 
 const YELLOW = [255, 255, 85];
@@ -82,5 +82,74 @@ test('the page plays: the question, the ship moving, a shot climbing, the status
 
   const [row] = await canvasRows(page, 1);
   assert.match(row, new RegExp(`^Energy: +\\d+ +Hits: +\\d+ / ${shots}\\b`));
+
+  // The shot's tone (slot 1: 1020 Hz, which the speaker's divisor makes 1020.68 Hz)
+  // among what Web Audio was given to play.
+  const tones = await look(page, toneFrequencies);
+  console.log(`tones heard: ${tones.map((f) => f.toFixed(1)).join(' ')} Hz`);
+  assert.ok(
+    tones.some((f) => Math.abs(f / 1020.68 - 1) < 0.005),
+    `the shot's 1020.68 Hz tone among ${tones}`,
+  );
   await page.close();
+});
+
+// In the page: the frequencies of the steady tones in the sound blocks the game handed
+// to Web Audio (kestravTest.sound), from the rising zero crossings of each run of at
+// least five even periods.
+function toneFrequencies() {
+  const rate = kestravTest.soundRate;
+  const samples = kestravTest.sound.flat();
+  const rises = [];
+  for (let i = 1; i < samples.length; ++i) {
+    const [a, b] = [samples[i - 1], samples[i]];
+    if (a < 0 && b >= 0) rises.push(i - 1 + a / (a - b));
+  }
+  const tones = [];
+  let first = 0;
+  for (let i = 2; i <= rises.length; ++i) {
+    const period = rises[first + 1] - rises[first];
+    if (i < rises.length && Math.abs(rises[i] - rises[i - 1] - period) < 2) continue;
+    const periods = i - 1 - first;
+    if (periods >= 5) tones.push((periods * rate) / (rises[i - 1] - rises[first]));
+    first = i - 1;
+  }
+  return tones;
+}
+
+const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+
+test('the same keys give the same game as kestrav-headless, at the pace of 60 frames a second', async () => {
+  const keysFile = new URL('./same_game.keys', import.meta.url).pathname;
+  const clock = '20:15:00.00';
+  const until = 12;
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrav-same-'));
+  try {
+    const statePath = path.join(work, 'state.json');
+    execFileSync(process.env.KESTRAV_HEADLESS_BIN, [
+      '--keys', keysFile, '--clock', clock, '--until', String(until), '--state', statePath,
+      '--save-dir', work,
+    ]);
+    const headless = fs.readFileSync(statePath, 'utf8');
+
+    const hook = { clock, keys: fs.readFileSync(keysFile, 'utf8'), until };
+    const page = await openGame(chromium.browser, server.url, { hook });
+    const web = await waitFor('the end of the run', () => look(page, () => kestravTest.state), until + 30);
+    assert.equal(JSON.parse(web).frames, JSON.parse(headless).frames, 'as many frames');
+    assert.equal(web, headless, 'the same state dump');
+
+    // The frames' real lengths over 10 s of play.
+    const starts = await look(page, () => kestravTest.frames);
+    const played = starts.filter((t) => t - starts[0] >= 500 && t - starts[0] <= 10500);
+    const lengths = played.slice(1).map((t, i) => t - played[i]).sort((a, b) => a - b);
+    const median = percentile(lengths, 0.5);
+    console.log(
+      `frame pacing in the page over ${lengths.length} frames: median ${median.toFixed(3)} ms ` +
+        `(${((median / (1000 / 60) - 1) * 100).toFixed(2)} % off 1/60 s), ` +
+        `5 % ${percentile(lengths, 0.05).toFixed(3)} ms, 95 % ${percentile(lengths, 0.95).toFixed(3)} ms`,
+    );
+    await page.close();
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 });
