@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release build (unit, scenario and
-# end-to-end tests), then the unit tests again under AddressSanitizer and UBSan.
+# end-to-end tests, the browser build's page in chromium), then the unit tests again
+# under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,6 +9,10 @@ jobs="$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKESTRAV_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target kestrav_tests
 ctest --test-dir build-asan -L unit -j"$jobs" --output-on-failure
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The browser build, which the release build's tests then play in chromium.
+scripts/build-web.sh build-web
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTRAV_WEB_DIR="$PWD/build-web" >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --output-on-failure
+# The browser's test alone and in full: it prints the page's frame pacing.
+ctest --test-dir build -L web --output-on-failure -V
+ctest --test-dir build -LE web -j"$jobs" --output-on-failure

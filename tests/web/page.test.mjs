@@ -44,6 +44,31 @@ function greenTop(picture, x0, x1) {
   return null;
 }
 
+// In the page: the frequencies of the steady tones in the sound blocks the game handed
+// to Web Audio (kestravTest.sound), from the rising zero crossings of each run of at
+// least five even periods.
+function toneFrequencies() {
+  const rate = kestravTest.soundRate;
+  const samples = kestravTest.sound.flat();
+  const rises = [];
+  for (let i = 1; i < samples.length; ++i) {
+    const [a, b] = [samples[i - 1], samples[i]];
+    if (a < 0 && b >= 0) rises.push(i - 1 + a / (a - b));
+  }
+  const tones = [];
+  let first = 0;
+  for (let i = 2; i <= rises.length; ++i) {
+    const period = rises[first + 1] - rises[first];
+    if (i < rises.length && Math.abs(rises[i] - rises[i - 1] - period) < 2) continue;
+    const periods = i - 1 - first;
+    if (periods >= 5) tones.push((periods * rate) / (rises[i - 1] - rises[first]));
+    first = i - 1;
+  }
+  return tones;
+}
+
+const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+
 test('the page plays: the question, the ship moving, a shot climbing, the status row', async () => {
   const page = await openGame(chromium.browser, server.url, { hook: { sound: [] } });
   await waitFor('the question at start', async () => {
@@ -94,30 +119,6 @@ test('the page plays: the question, the ship moving, a shot climbing, the status
   await page.close();
 });
 
-// In the page: the frequencies of the steady tones in the sound blocks the game handed
-// to Web Audio (kestravTest.sound), from the rising zero crossings of each run of at
-// least five even periods.
-function toneFrequencies() {
-  const rate = kestravTest.soundRate;
-  const samples = kestravTest.sound.flat();
-  const rises = [];
-  for (let i = 1; i < samples.length; ++i) {
-    const [a, b] = [samples[i - 1], samples[i]];
-    if (a < 0 && b >= 0) rises.push(i - 1 + a / (a - b));
-  }
-  const tones = [];
-  let first = 0;
-  for (let i = 2; i <= rises.length; ++i) {
-    const period = rises[first + 1] - rises[first];
-    if (i < rises.length && Math.abs(rises[i] - rises[i - 1] - period) < 2) continue;
-    const periods = i - 1 - first;
-    if (periods >= 5) tones.push((periods * rate) / (rises[i - 1] - rises[first]));
-    first = i - 1;
-  }
-  return tones;
-}
-
-const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 
 test('the same keys give the same game as kestrav-headless, at the pace of 60 frames a second', async () => {
   const keysFile = new URL('./same_game.keys', import.meta.url).pathname;
@@ -152,4 +153,100 @@ test('the same keys give the same game as kestrav-headless, at the pace of 60 fr
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }
+});
+
+// Makes the page look hidden (another tab in front) or seen again, as a browser does.
+async function setHidden(page, hidden) {
+  await look(page, (h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+const frameCount = (page) => look(page, () => (kestravTest.frames ?? []).length);
+const pictureHash = async (page) => {
+  const picture = await canvasPicture(page);
+  let hash = 0;
+  for (let y = 0; y < picture.height; ++y)
+    for (let x = 0; x < picture.width; ++x) hash = (hash * 31 + picture.at(x, y)[0] + 7 * x) | 0;
+  return hash;
+};
+
+test('a hidden tab holds the game: no frame runs and the stars stand still until it is seen', async () => {
+  const page = await openGame(chromium.browser, server.url, { hook: {} });
+  await startPlay(page);
+  await setHidden(page, true);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const [frames, picture] = [await frameCount(page), await pictureHash(page)];
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.equal(await frameCount(page), frames, 'no frame while hidden');
+  assert.equal(await pictureHash(page), picture, 'the same picture while hidden');
+
+  await setHidden(page, false);
+  await waitFor('frames once seen again', async () => (await frameCount(page)) > frames + 30);
+  assert.notEqual(await pictureHash(page), picture, 'the stars move again');
+  await page.close();
+});
+
+test('the picture keeps its 4:3 shape with sharp pixels in any window, and goes full screen', async () => {
+  for (const viewport of [{ width: 1200, height: 600 }, { width: 600, height: 900 }]) {
+    const page = await openGame(chromium.browser, server.url, { viewport });
+    const shape = () =>
+      look(page, () => {
+        const canvas = document.getElementById('screen');
+        const r = canvas.getBoundingClientRect();
+        return {
+          canvas: [canvas.width, canvas.height],
+          box: [r.left, r.top, r.width, r.height],
+          rendering: getComputedStyle(canvas).imageRendering,
+          window: [innerWidth, innerHeight],
+          fullscreen: document.fullscreenElement?.id ?? null,
+        };
+      });
+    const check = (s, what) => {
+      const [left, top, width, height] = s.box;
+      assert.ok(Math.abs(width * 3 - height * 4) <= 4, `${what}: 4:3, not ${width} x ${height}`);
+      assert.ok(left >= 0 && top >= 0 && left + width <= s.window[0] + 0.5 && top + height <= s.window[1] + 0.5,
+        `${what}: inside the ${s.window} window: ${s.box}`);
+      assert.ok(width >= s.window[0] - 1 || top + height >= s.window[1] - 1,
+        `${what}: as large as the window allows: ${s.box} in ${s.window}`);
+      assert.equal(s.rendering, 'pixelated', `${what}: sharp pixels`);
+    };
+    await waitFor('the question at start', async () => (await canvasRows(page, 1))[0].startsWith('Do you need'));
+    check(await shape(), `the 640x400 text screen in ${viewport.width}x${viewport.height}`);
+    await startPlay(page);
+    const play = await shape();
+    assert.deepEqual(play.canvas, [640, 480]);
+    check(play, `the play screen in ${viewport.width}x${viewport.height}`);
+
+    await page.click('#fullscreen');
+    const full = await waitFor('the full screen', async () => {
+      const s = await shape();
+      return s.fullscreen === 'stage' && s;
+    });
+    check(full, 'the full screen');
+    await page.close();
+  }
+});
+
+test('a browser without WebAssembly gets a clear message', async () => {
+  const page = await openGame(chromium.browser, server.url, {
+    before: () => { delete globalThis.WebAssembly; },
+  });
+  const message = await waitFor('the message', () => note(page, 'no-wasm'));
+  assert.match(message, /^This browser cannot run WebAssembly, which the game needs/);
+  assert.equal(await note(page, 'message'), null, 'no other message');
+  await page.close();
+});
+
+test('a browser without storage says saved games will not last, and the game plays', async () => {
+  const page = await openGame(chromium.browser, server.url, {
+    before: () => { Object.defineProperty(globalThis, 'indexedDB', { value: undefined, configurable: true }); },
+  });
+  const message = await waitFor('the message', () => note(page, 'message'));
+  assert.equal(message,
+    'This browser gives the page no storage: saved games last only until the page is closed or reloaded.');
+  await startPlay(page);
+  await page.close();
 });

@@ -1,0 +1,66 @@
+// What the player's keys in the browser put into the type-ahead buffer.
+#include "platform/web/dom_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace kv {
+namespace {
+
+struct Case {
+  const char* what;
+  DomKeyPress press;
+  std::vector<std::string> keys;
+  bool taken;
+  bool toggle_fullscreen = false;
+};
+
+class DomKeys : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DomKeys, GiveTheKeyValuesThePcGave) {
+  const Case& c = GetParam();
+  const DomKeyMeaning m = dom_key_meaning(c.press);
+  EXPECT_EQ(m.keys, c.keys) << c.what;
+  EXPECT_EQ(m.taken, c.taken) << c.what;
+  EXPECT_EQ(m.toggle_fullscreen, c.toggle_fullscreen) << c.what;
+}
+
+const Case kCases[] = {
+    {"a letter keeps its case", {.key = "n"}, {"n"}, true},
+    {"a capital", {.key = "Q"}, {"Q"}, true},
+    {"space fires", {.key = " "}, {" "}, true},
+    {"the backslash", {.key = "\\"}, {"\\"}, true},
+    {"the left arrow", {.key = "ArrowLeft"}, {kKeyLeft}, true},
+    {"the right arrow", {.key = "ArrowRight"}, {kKeyRight}, true},
+    {"the up arrow", {.key = "ArrowUp"}, {kKeyUp}, true},
+    {"the down arrow", {.key = "ArrowDown"}, {kKeyDown}, true},
+    {"Delete", {.key = "Delete"}, {extended_key('S')}, true},
+    {"Enter ends a line", {.key = "Enter"}, {"\r"}, true},
+    {"Backspace", {.key = "Backspace"}, {"\b"}, true},
+    {"Escape", {.key = "Escape"}, {"\x1b"}, true},
+    // The browser reports the keypad's 8 as "8" with Num Lock on, as "ArrowUp" off.
+    {"the keypad's 8 with Num Lock", {.key = "8"}, {"8"}, true},
+    {"a held key repeats", {.key = "ArrowLeft", .repeat = true}, {kKeyLeft}, true},
+    {"a letter with an accent, in the PC's set", {.key = "\xC3\xA9"}, {"\x82"}, true},
+    {"the pound sign", {.key = "\xC2\xA3"}, {"\x9C"}, true},
+    {"a character the PC lacks", {.key = "\xE2\x82\xAC"}, {}, true},
+    {"AltGr's character", {.key = "@", .ctrl = true, .alt = true}, {"@"}, true},
+    {"F11", {.key = "F11"}, {}, true, true},
+    {"Alt+Enter", {.key = "Enter", .alt = true}, {}, true, true},
+    {"a held F11 switches once", {.key = "F11", .repeat = true}, {}, true, false},
+    {"Ctrl+R stays the browser's", {.key = "r", .ctrl = true}, {}, false},
+    {"a shortcut with the system key", {.key = "c", .meta = true}, {}, false},
+    {"Tab stays the page's", {.key = "Tab"}, {}, false},
+    {"F5 stays the browser's", {.key = "F5"}, {}, false},
+    {"Shift alone", {.key = "Shift"}, {}, false},
+    {"a dead key", {.key = "Dead"}, {}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DomKeys, ::testing::ValuesIn(kCases));
+
+}  // namespace
+}  // namespace kv
