@@ -4,6 +4,7 @@
 
 #include "core/cheat_keys.h"
 #include "core/recovery.h"
+#include "core/save_game.h"
 #include "core/ship.h"
 #include "enemy/enemy_destroyed.h"
 #include "enemy/enemy_fire.h"
@@ -77,7 +78,8 @@ void act_on_key(Game& g) {
   }
   speed_keys(s);
   if (s.last_key == " ") fire_key(g);
-  // Saving ("s") and loading ("l") join here.
+  if (s.last_key == "s") save_game(g);
+  if (s.last_key == "l") load_game(g);
   weapon_keys(g);
   if (s.cheat_mode == -1) cheat_keys(g);
 }

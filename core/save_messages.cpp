@@ -1,0 +1,75 @@
+#include "core/save_messages.h"
+
+#include <cstring>
+
+namespace kv {
+
+namespace {
+
+std::string value_words(int position) {
+  return "Value " + std::to_string(position) + " of the saved game (" +
+         std::string(saved_value_words(position)) + ")";
+}
+
+std::string reason(int error) {
+  return std::strerror(error);
+}
+
+}  // namespace
+
+std::string load_file_message(const SaveFileResult& read) {
+  switch (read.status) {
+    case SaveFileStatus::missing:
+      return "No game is saved under that name.";
+    case SaveFileStatus::not_a_file:
+      return "The saved game cannot be read: it is not a file.";
+    case SaveFileStatus::too_long:
+      return "That file is too long to be a saved game.";
+    case SaveFileStatus::bad_name:
+      return kNoFileNameMessage;
+    case SaveFileStatus::ok:
+    case SaveFileStatus::unreadable:
+    case SaveFileStatus::unwritable:
+      break;
+  }
+  return "The saved game cannot be read: " + reason(read.error) + ".";
+}
+
+std::string load_record_message(const RecordProblem& problem) {
+  switch (problem.fault) {
+    case RecordFault::empty:
+      return "The saved game is empty.";
+    case RecordFault::extra_lines:
+      return "The saved game holds more than one line.";
+    case RecordFault::too_few:
+      return "The saved game holds only " + std::to_string(problem.values) + " of its " +
+             std::to_string(kSavedValues) + " values.";
+    case RecordFault::too_many:
+      return "The saved game holds more than " + std::to_string(kSavedValues) + " values.";
+    case RecordFault::open_quote:
+      return value_words(problem.position) + " has no closing quote.";
+    case RecordFault::after_quote:
+      return value_words(problem.position) + " goes on after its closing quote.";
+    case RecordFault::not_a_number:
+      return value_words(problem.position) + " is not a number.";
+    case RecordFault::out_of_range:
+      return value_words(problem.position) + " is out of range.";
+    case RecordFault::not_a_switch:
+      return value_words(problem.position) + " is not 0 or 1.";
+    case RecordFault::bad_name:
+      break;
+  }
+  return "The name in the saved game is too long or holds control characters.";
+}
+
+std::string save_failed_message(const SaveFileResult& written) {
+  if (written.status == SaveFileStatus::bad_name) return kNoFileNameMessage;
+  return "The game could not be saved: " + reason(written.error) + ".";
+}
+
+std::string save_refused_message(const RecordProblem& problem) {
+  return "This game cannot be saved: its " + std::string(saved_value_words(problem.position)) +
+         " is out of range.";
+}
+
+}  // namespace kv

@@ -1,0 +1,55 @@
+#include "core/save_path.h"
+
+#include <cstdint>
+
+#include "fonts/cp437_unicode.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kDrive = "C:\\";
+constexpr std::string_view kEnding = ".sav";
+constexpr std::size_t kNameCharacters = 8;
+
+bool dropped(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return c == ' ' || c == '\\' || c == ':' || c == '.' || c == '/' || code < 32 || code == 127;
+}
+
+void append_utf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+void build_save_path(Game& g) {
+  std::string kept;
+  for (const char c : g.s.player_name) {
+    if (kept.size() == kNameCharacters) break;
+    if (!dropped(c)) kept += c;
+  }
+  g.s.save_path = std::string(kDrive) + kept + std::string(kEnding);
+}
+
+std::string save_file_name(std::string_view save_path) {
+  if (save_path.size() <= kDrive.size() + kEnding.size() || !save_path.starts_with(kDrive) ||
+      !save_path.ends_with(kEnding))
+    return {};
+  const std::string_view name =
+      save_path.substr(kDrive.size(), save_path.size() - kDrive.size() - kEnding.size());
+  std::string file;
+  for (const char c : name) append_utf8(file, kCp437Unicode[static_cast<unsigned char>(c)]);
+  return file + std::string(kEnding);
+}
+
+}  // namespace kv
