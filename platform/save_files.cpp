@@ -1,5 +1,6 @@
 #include "platform/save_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,26 @@ int write_temporary(int folder, const std::string& temporary, std::string_view b
   return 0;
 }
 
+std::string temporary_prefix(std::string_view name) {
+  return "." + std::string(name) + ".tmp";
+}
+
+// Temporary files of this name that a save killed half-way left behind.
+void remove_leftovers(int folder, std::string_view name) {
+  const int listing = ::dup(folder);
+  if (listing < 0) return;
+  DIR* dir = ::fdopendir(listing);
+  if (!dir) {
+    ::close(listing);
+    return;
+  }
+  const std::string prefix = temporary_prefix(name);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (std::string_view(entry->d_name).starts_with(prefix)) ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_view name,
@@ -93,7 +114,7 @@ SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_vie
   const std::string target(name);
   for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
     const std::string temporary =
-        "." + target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        temporary_prefix(target) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     if (const int error = write_temporary(folder.get(), temporary, bytes)) {
       if (error == EEXIST) continue;
       ::unlinkat(folder.get(), temporary.c_str(), 0);
@@ -104,6 +125,7 @@ SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_vie
       ::unlinkat(folder.get(), temporary.c_str(), 0);
       return failed(SaveFileStatus::unwritable, error);
     }
+    remove_leftovers(folder.get(), target);
     // The rename itself reaches the disk only with the folder.
     if (::fsync(folder.get()) != 0) return failed(SaveFileStatus::unwritable, errno);
     return {};

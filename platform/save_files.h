@@ -32,7 +32,8 @@ struct SaveFileResult {
 // one is complete on disk: a temporary file in the same folder is written, flushed,
 // renamed over the old one, and the folder flushed. The folder (and any missing
 // parent) is created with mode 0700 when it does not exist yet; the file gets 0600.
-// A failed write leaves the old file as it was and no temporary file behind.
+// A failed write leaves the old file as it was and no temporary file behind; a good
+// one also clears away what saves of this name killed half-way left.
 SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_view name,
                                std::string_view bytes);
 
