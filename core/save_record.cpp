@@ -73,7 +73,7 @@ std::variant<std::vector<RawValue>, RecordProblem> split_values(std::string_view
   std::size_t at = 0;
   for (;;) {
     const int position = static_cast<int>(values.size()) + 1;
-    if (position > kSavedValues) return RecordProblem{RecordFault::too_many, position};
+    if (position > kSavedValues) return RecordProblem{RecordFault::too_many};
     while (at < line.size() && is_blank(line[at])) ++at;
     RawValue value;
     if (at < line.size() && line[at] == '"') {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release build (unit, scenario and
 # end-to-end tests, the browser build's page in chromium), then the unit tests again
-# under AddressSanitizer and UBSan.
+# under AddressSanitizer and UBSan, and a short pass of each fuzz target (a clang build
+# of its own; scripts/fuzz.sh runs them long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +17,6 @@ cmake --build build -j"$jobs"
 # The browser's test alone and in full: it prints the page's frame pacing.
 ctest --test-dir build -L web --output-on-failure -V
 ctest --test-dir build -LE web -j"$jobs" --output-on-failure
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAV_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target kestrav_fuzzers
+ctest --test-dir build-fuzz -L fuzz --output-on-failure
