@@ -57,6 +57,25 @@ constexpr const char* kGoodLine =
 constexpr Numbers kGoodNumbers = {1.2f, 2.5f, 3, 40, 50,  4,   4,   0,   3,
                                   100,  200,  1, 20, 300, 150, 320, 460, 1};
 
+// A line's values as they stand between its commas (for lines whose name holds none).
+std::vector<std::string> comma_values(const std::string& line) {
+  std::vector<std::string> values;
+  std::istringstream in(line);
+  for (std::string v; std::getline(in, v, ',');) values.push_back(v);
+  return values;
+}
+
+// The numbers of a saved game's file as its line spells them, read without the
+// game's reader; the name, which must be "Ann Lee", left out.
+std::vector<std::string> written_numbers(const std::string& record) {
+  std::vector<std::string> values = comma_values(record);
+  EXPECT_EQ(values.size(), 19u) << record;
+  if (values.size() != 19u) return {};
+  EXPECT_EQ(values[9], "\"Ann Lee\"");
+  values.erase(values.begin() + 9);
+  return values;
+}
+
 HeadlessOptions saving_to(const fs::path& saves) {
   HeadlessOptions o;
   o.save_dir = saves.string();
@@ -172,13 +191,9 @@ TEST_F(SaveLoad, ALoadUnderTheSameNameRestoresTheNumbersAsWrittenAndTheName) {
   game_.save("Ann Lee");
   const Numbers after_save = game_.numbers();
 
-  // The numbers as the line spells them, read without the game's reader.
-  std::vector<std::string> values;
-  std::istringstream line(test::file_bytes(save_file("AnnLee.sav")));
-  for (std::string v; std::getline(line, v, ',');) values.push_back(v);
-  ASSERT_EQ(values.size(), 19u);
-  EXPECT_EQ(values[9], "\"Ann Lee\"");
-  values.erase(values.begin() + 9);
+  const std::vector<std::string> values =
+      written_numbers(test::file_bytes(save_file("AnnLee.sav")));
+  ASSERT_EQ(values.size(), 18u);
 
   PlayingGame other(saves());
   other.load("Ann Lee");
@@ -361,9 +376,7 @@ TEST_F(SaveLoad, AGameThatCouldNotBeLoadedAgainIsNotSaved) {
 TEST_F(SaveLoad, AFileThatIsNoSavedGameSaysWhyAndChangesNothing) {
   const std::string good = kGoodLine;
   const auto with_value = [&good](int position, const std::string& value) {
-    std::vector<std::string> values;
-    std::istringstream in(good);
-    for (std::string v; std::getline(in, v, ',');) values.push_back(v);
+    std::vector<std::string> values = comma_values(good);
     values[position - 1] = value;
     std::string line;
     for (const std::string& v : values) line += (line.empty() ? "" : ",") + v;
@@ -465,13 +478,8 @@ TEST(SaveLoadRun, ASavedGameLoadsIntoALaterRun) {
   r.write("save.txt",
           "0.1 n\n1.7 right\n1.8 right\n1.9 space\n2.2 s\n2.3 \"Ann Lee\"\n2.4 enter\n3 q\n");
   ASSERT_EQ(r.run({"--keys", "save.txt", "--until", "10", "--save-dir", "saves"}), 0) << r.err();
-  const std::string record = r.read("saves/AnnLee.sav");
-  std::vector<std::string> values;
-  std::istringstream line(record);
-  for (std::string v; std::getline(line, v, ',');) values.push_back(v);
-  ASSERT_EQ(values.size(), 19u) << record;
-  EXPECT_EQ(values[9], "\"Ann Lee\"");
-  values.erase(values.begin() + 9);
+  const std::vector<std::string> values = written_numbers(r.read("saves/AnnLee.sav"));
+  ASSERT_EQ(values.size(), 18u);
 
   r.write("load.txt", "0.1 n\n1.7 l\n1.8 \"Ann Lee\"\n1.9 enter\n1.9 q\n");
   ASSERT_EQ(r.run({"--keys", "load.txt", "--clock", "08:15:00", "--until", "10", "--save-dir",

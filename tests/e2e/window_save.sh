@@ -15,13 +15,8 @@ source "$here/lib/game.sh"
 source "$here/lib/play_start.sh"
 need_tools Xvfb xdotool import convert identify compare
 
-press() {  # press KEY...: one key a frame
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.1
-  done
-}
+# press KEY...: one key a frame or so
+press() { xdotool key --delay 100 "$@"; }
 
 # ship_at X: true once two looks agree the ship stands at X (keys may still wait in
 # the buffer while the game holds for an enemy shot or a hit).
