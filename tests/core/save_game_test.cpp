@@ -17,6 +17,8 @@
 #include "core/play_setup.h"
 #include "core/save_path.h"
 #include "core/state_dump.h"
+#include "platform/program_end.h"
+#include "progression/victory.h"
 
 namespace kv {
 namespace {
@@ -246,6 +248,15 @@ TEST_F(SaveLoad, TheNameQCancelsALoad) {
   EXPECT_EQ(game_.s().save_path, "C:\\Ann.sav");
   EXPECT_EQ(game_.last_line(), "What is your name? q");
   EXPECT_EQ(game_.row(1).substr(0, 9), "Energy: 7");
+}
+
+// The name saved under is the one the victory's farewell thanks.
+TEST_F(SaveLoad, TheVictoryThanksThePlayerByTheNameSavedUnder) {
+  game_.save("Ann");
+  game_.type("");  // the key that ends the victory
+  EXPECT_THROW(victory_sequence(game_.game()), ProgramEnd);
+  EXPECT_EQ(game_.row(18), "  Thank you, Ann,");
+  EXPECT_EQ(game_.row(19), "for playing Orvel's game.");
 }
 
 // Names typed at the save prompt and the file each one gets: all of them land
