@@ -1,7 +1,9 @@
 #include "core/save_decimal.h"
 
-#include <algorithm>
-#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cmath>
 #include <string>
 
 namespace kv {
@@ -17,20 +19,6 @@ std::string_view take_digits(std::string_view text, std::size_t& at) {
   const std::size_t from = at;
   while (at < text.size() && is_digit(text[at])) ++at;
   return text.substr(from, at - from);
-}
-
-// The power of ten of the first non-zero digit (123 -> 2, .05 -> -2), saturated far
-// beyond any float so that a long exponent cannot overflow.
-long magnitude(std::string_view whole, std::string_view fraction, std::string_view exponent,
-               bool negative_exponent) {
-  constexpr long kFar = 1'000'000;
-  long e = 0;
-  for (const char c : exponent) e = std::min(kFar, e * 10 + (c - '0'));
-  if (negative_exponent) e = -e;
-  const std::size_t lead = whole.find_first_not_of('0');
-  if (lead != std::string_view::npos) return e + static_cast<long>(whole.size() - lead) - 1;
-  const std::size_t first = fraction.find_first_not_of('0');
-  return e - static_cast<long>(first == std::string_view::npos ? 0 : first) - 1;
 }
 
 }  // namespace
@@ -66,14 +54,15 @@ DecimalRead read_decimal(std::string_view text, float& value) {
     plain += negative_exponent ? "e-" : "e";
     plain.append(exponent);
   }
-  const char* end = plain.data() + plain.size();
-  const auto [ptr, ec] = std::from_chars(plain.data(), end, value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    if (magnitude(whole, fraction, exponent, negative_exponent) > 0) return DecimalRead::too_large;
-    value = negative ? -0.0f : 0.0f;
-    return DecimalRead::ok;
-  }
-  return ec == std::errc{} && ptr == end ? DecimalRead::ok : DecimalRead::not_a_number;
+  // Read in the C locale whatever the program's locale, so the point is always "."; the
+  // C library rounds to the nearest float.
+  const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  if (c_locale == static_cast<locale_t>(nullptr)) return DecimalRead::not_a_number;
+  char* end = nullptr;
+  value = ::strtof_l(plain.c_str(), &end, c_locale);
+  ::freelocale(c_locale);
+  if (end != plain.c_str() + plain.size()) return DecimalRead::not_a_number;
+  return std::isinf(value) ? DecimalRead::too_large : DecimalRead::ok;
 }
 
 }  // namespace kv
