@@ -52,7 +52,11 @@ int make_folders(const std::filesystem::path& dir) {
   std::filesystem::path at;
   for (const std::filesystem::path& part : dir) {
     at /= part;
-    if (::mkdir(at.c_str(), kFolderMode) != 0 && errno != EEXIST) return errno;
+    if (::mkdir(at.c_str(), kFolderMode) == 0 || errno == EEXIST) continue;
+    // The browser's file system refuses to make "/" with EINVAL rather than EEXIST.
+    const int error = errno;
+    struct stat st {};
+    if (::stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return error;
   }
   return 0;
 }

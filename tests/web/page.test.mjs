@@ -250,3 +250,48 @@ test('a browser without storage says saved games will not last, and the game pla
   await startPlay(page);
   await page.close();
 });
+
+// Waits for text on the canvas's rows 1 to 6 that `match` finds; resolves to the rows.
+const rowsShowing = (page, what, match) =>
+  waitFor(what, async () => {
+    const rows = await canvasRows(page, 1, 2, 3, 4, 5, 6);
+    return rows.some((r) => match.test(r)) && rows;
+  });
+
+test('a saved game is kept in the browser: after a reload, loading it brings back its status row', async () => {
+  const page = await openGame(chromium.browser, server.url, { hook: {} });
+  await startPlay(page);
+  for (let i = 0; i < 3; ++i) {
+    await page.keyboard.press('Space');
+    await new Promise((resolve) => setTimeout(resolve, 150));
+  }
+  await waitFor('three shots counted', async () => / \/ 3\b/.test((await canvasRows(page, 1))[0]));
+  await new Promise((resolve) => setTimeout(resolve, 1700));  // the shots leave the screen
+  await page.keyboard.press('s');
+  await rowsShowing(page, 'the name prompt', /^What is your name\?/);
+  await page.keyboard.type('Ace');
+  await page.keyboard.press('Enter');
+  // The screen is cleared and the status row drawn again once the file is written
+  // (and in the storage).
+  const [saved] = await waitFor('the status row after saving', async () => {
+    const rows = await canvasRows(page, 1, 2, 3, 4, 5, 6);
+    return rows[0].includes('Energy:') && !rows.some((r) => r.includes('What is your name')) && rows;
+  });
+  console.log(`saved:  ${saved}`);
+  const hits = saved.match(/Hits: +(\d+) \/ (\d+)/);
+  assert.ok(hits && hits[2] === '3', `three shots in the saved status row: ${saved}`);
+
+  await page.reload();
+  const fresh = await startPlay(page);
+  assert.match(fresh, /Hits: +0 \/ 0\b/, 'a new game after the reload');
+  await page.keyboard.press('l');
+  await rowsShowing(page, 'the name prompt', /^What is your name\?/);
+  await page.keyboard.type('Ace');
+  await page.keyboard.press('Enter');
+  const loaded = await waitFor('the loaded status row', async () => {
+    const [row] = await canvasRows(page, 1);
+    return row.match(/Hits: +\d+ \/ \d+/)?.[0] === hits[0] && row;
+  });
+  console.log(`loaded: ${loaded}`);
+  await page.close();
+});
