@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick openbox x11-xserver-utils x11-utils
   emscripten node-acorn chromium
   clang libclang-rt-14-dev
+  desktop-file-utils man-db dpkg-dev file debootstrap
 )
 # The browser test runs on Node.js with npm (the machine's own, or Debian's).
 command -v npm >/dev/null || packages+=(nodejs npm)
