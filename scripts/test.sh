@@ -14,6 +14,13 @@ ctest --test-dir build-asan -L unit -j"$jobs" --output-on-failure
 scripts/build-web.sh build-web
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTRAV_WEB_DIR="$PWD/build-web" >/dev/null
 cmake --build build -j"$jobs"
+# The Debian package installed, run and purged in a clean Debian 12 root (about a
+# minute; debootstrap and chroot need root).
+if [ "$(id -u)" -eq 0 ]; then
+  scripts/test-package.sh build
+else
+  echo "test-package: skipped (not root)"
+fi
 # The browser's test alone and in full: it prints the page's frame pacing.
 ctest --test-dir build -L web --output-on-failure -V
 ctest --test-dir build -LE web -j"$jobs" --output-on-failure
