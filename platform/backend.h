@@ -24,8 +24,12 @@ class Backend {
   // Moves waiting input into the key buffer. Throws ProgramEnd when the player
   // closed the window (or the headless run reached its end time).
   virtual void pump(KeyBuffer& keys) = 0;
-  // A presentation point: the picture as it stands may be shown now.
+  // A presentation point where the game is about to wait: the drawing so far is
+  // finished and is shown now.
   virtual void present(const Screen& screen) = 0;
+  // A presentation point in passing (a key poll, a slice of a long wait): the picture
+  // as it stands may be shown, or left for the next wait, which comes soon.
+  virtual void present_in_passing(const Screen& screen) { present(screen); }
   // Where save files go: the game's "C:\" drive.
   virtual std::filesystem::path save_dir() const { return default_save_dir(); }
 };

@@ -16,12 +16,15 @@ constexpr double kSecondsPerDay = 86400.0;
 // Ticks per second as the tick wait reckons them (65536 / 3600).
 constexpr double kTickFactor = 18.20444444;
 // How far the pauses may fall behind the clock and still make the time up: a picture
-// shown after a pause's end (a key poll presents, and may wait for the display's
-// refresh) is paid for by the next pause being that much shorter. A longer stall (the
+// shown after a pause's end (the drawing of a frame that did not sleep, or a display
+// that makes a picture wait for its refresh) is paid for by the next pause being that
+// much shorter. A longer stall (the
 // window being dragged) is given up rather than rushed through afterwards.
 constexpr double kBehindSlack = 25e-3;
-// The longest sleep between two presentation points of one long wait.
+// The longest sleep between two presentation points of one long wait; a wait up to a
+// frame's length is slept in one piece (a frame's pause then costs one wake-up).
 constexpr double kPresentInterval = 1.0 / 120.0;
+constexpr double kWholeSleep = 20e-3;
 // More tick edges than any wait can ask for (about 1700 years).
 constexpr double kMostTickEdges = 1e12;
 // Keeps a time of day such as 43200.05 from reading as 43200.04.
@@ -71,7 +74,7 @@ void Timing::wait_until(double deadline) {
 }
 
 void Timing::present_and_pump() {
-  backend_.present(screen_);
+  backend_.present_in_passing(screen_);
   backend_.pump(keys_);
 }
 
@@ -88,15 +91,20 @@ void Timing::pause_for(double seconds, double steps) {
 
 void Timing::serve_deadline(double steps, double nominal_s) {
   // The picture is shown before the sleep, so that what showing it costs is part of
-  // the wait, and after each slice of it (the picture of the whole wait). Events are
-  // taken in before every sleep (and by every key poll), so a pause too short to sleep
-  // costs no more than a look at the clock.
+  // the wait and the drawing before the wait is seen at once; a wait too short to
+  // sleep is a point in passing, like each slice of a long sleep. Events are taken in
+  // before every sleep (and by every key poll), so a pause too short to sleep costs
+  // no more than a look at the clock.
   Clock& clock = backend_.clock();
-  backend_.present(screen_);
+  if (deadline_ - clock.now() > clock.shortest_sleep())
+    backend_.present(screen_);
+  else
+    backend_.present_in_passing(screen_);
   while (deadline_ - clock.now() > clock.shortest_sleep()) {
     backend_.pump(keys_);
-    clock.sleep_until(std::min(deadline_, clock.now() + kPresentInterval));
-    backend_.present(screen_);
+    const double now = clock.now();
+    clock.sleep_until(deadline_ - now <= kWholeSleep ? deadline_ : now + kPresentInterval);
+    backend_.present_in_passing(screen_);
   }
   if (pacing_log_) pacing_log_->note(steps, nominal_s, deadline_, clock.now());
 }

@@ -46,7 +46,8 @@ class Timing {
   // A presentation point that waits until the deadline (or just presents, if it has
   // passed).
   void wait_until(double deadline);
-  // A presentation point that does not wait: shows the picture, takes in events.
+  // A presentation point in passing, right before a key read: the picture may be
+  // shown, and the events that arrived are taken in.
   void present_and_pump();
   // Called by every key poll after it looked into the buffer. A poll that found no
   // key costs kEmptyPollSeconds when nothing else paused since the poll before.

@@ -10,6 +10,7 @@ packages=(
   emscripten node-acorn chromium
   clang libclang-rt-14-dev
   desktop-file-utils man-db dpkg-dev file debootstrap
+  libx11-dev libxtst-dev libxdamage-dev
 )
 # The browser test runs on Node.js with npm (the machine's own, or Debian's).
 command -v npm >/dev/null || packages+=(nodejs npm)

@@ -30,7 +30,7 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
       window_(settings.get()),
       presenter_(window_.get()),
       start_time_of_day_(local_time_of_day()),
-      refresh_interval_(1.0 / window_.refresh_rate()) {
+      schedule_(1.0 / window_.refresh_rate()) {
   audio_.set_volume(settings.get().volume);
   audio_.set_muted(muted);
 }
@@ -67,15 +67,21 @@ void SdlBackend::pump(KeyBuffer& keys) {
 }
 
 void SdlBackend::present(const Screen& screen) {
-  if (shown_once_ && screen.generation() == shown_generation_ && !window_needs_picture_) return;
+  show_if_due(ShowSchedule::Point::wait_start, screen);
+}
+
+void SdlBackend::present_in_passing(const Screen& screen) {
+  show_if_due(ShowSchedule::Point::in_passing, screen);
+}
+
+void SdlBackend::show_if_due(ShowSchedule::Point point, const Screen& screen) {
   const double now = real_clock_.now();
-  if (now < next_show_s_) return;
+  if (window_needs_picture_) schedule_.show_again();
+  if (!schedule_.should_show(point, screen.generation(), now)) return;
   if (window_needs_picture_) presenter_.forget_shown();
   presenter_.show(screen);
-  shown_generation_ = screen.generation();
-  shown_once_ = true;
+  schedule_.shown(screen.generation(), now);
   window_needs_picture_ = false;
-  next_show_s_ = now + refresh_interval_;
 }
 
 }  // namespace kv
