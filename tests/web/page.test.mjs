@@ -37,10 +37,16 @@ function wingLeft(picture) {
   return null;
 }
 
-// Top row of the green in columns x0..x1 above the ship, or null.
-function greenTop(picture, x0, x1) {
-  for (let y = 16; y < 440; ++y)
-    for (let x = x0; x <= x1; ++x) if (same(picture.at(x, y), GREEN)) return y;
+// Top row of the laser shot whose left column is x, above the ship, or null.
+function shotTop(picture, x) {
+  // The laser shot is a green bar two pixels wide and nine tall; the enemy's second
+  // look has green in it too, so a lone green pixel is not taken for the shot.
+  const bar = (top) => {
+    for (let y = top; y < top + 9; ++y)
+      if (!same(picture.at(x, y), GREEN) || !same(picture.at(x + 1, y), GREEN)) return false;
+    return true;
+  };
+  for (let y = 16; y < 440; ++y) if (bar(y)) return y;
   return null;
 }
 
@@ -94,7 +100,7 @@ test('the page plays: the question, the ship moving, a shot climbing, the status
     tops = [];
     for (let i = 0; i < 3; ++i) {
       await new Promise((resolve) => setTimeout(resolve, 100));
-      const top = greenTop(await canvasPicture(page), 63, 67);
+      const top = shotTop(await canvasPicture(page), 65);
       if (top === null) break;
       tops.push(top);
     }
