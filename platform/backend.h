@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
+#include "platform/run_position.h"
 #include "platform/save_location.h"
 
 namespace kv {
@@ -32,6 +34,14 @@ class Backend {
   virtual void present_in_passing(const Screen& screen) { present(screen); }
   // Where save files go: the game's "C:\" drive.
   virtual std::filesystem::path save_dir() const { return default_save_dir(); }
+  // A pause begins (the wait `at.waits` of the run) with the game's clock fallen behind
+  // the machine's: `behind` is where the machine's clock would move it on to, nothing
+  // when the game kept up. Returns where it is moved on to: the machine's answer, or in
+  // a replay the one recorded for this wait. A recording notes it.
+  virtual std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) {
+    (void)at;
+    return behind;
+  }
 };
 
 }  // namespace kv

@@ -22,11 +22,14 @@ bool is_line_character(const std::string& key) {
 
 }  // namespace
 
-void KeyBuffer::push(std::string key) {
-  if (keys_.size() < kCapacity) keys_.push_back(std::move(key));
+bool KeyBuffer::push(std::string key) {
+  if (keys_.size() >= kCapacity) return false;
+  keys_.push_back(std::move(key));
+  return true;
 }
 
 std::string KeyBuffer::pop() {
+  position_.reading = false;
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());
   keys_.pop_front();
@@ -55,6 +58,7 @@ std::optional<std::string> line_field(std::string_view line) {
 }
 
 std::string Keyboard::poll_key() {
+  buffer_.begin_read();
   timing_.present_and_pump();
   std::string key = buffer_.pop();
   timing_.end_poll(!key.empty());
@@ -64,6 +68,7 @@ std::string Keyboard::poll_key() {
 void Keyboard::flush_keys() {
   // Thirty-four polls back to back: the player cannot type between them, so the
   // flush looks at the keyboard once and costs what a single poll costs.
+  buffer_.begin_read();
   timing_.present_and_pump();
   bool found = false;
   for (int i = 0; i < kFlushPolls; ++i) found = !buffer_.pop().empty() || found;

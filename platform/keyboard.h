@@ -6,24 +6,35 @@
 #include <string>
 #include <string_view>
 
+#include "platform/run_position.h"
+
 namespace kv {
 
 class Timing;
 class Text;
 
 // The type-ahead buffer: key values oldest first, bounded like the machine's at 15
-// keys, so the 34 polls of flush_keys always empty it.
+// keys, so the 34 polls of flush_keys always empty it. It keeps the run's position
+// too: the machine that fills it can tell exactly when each key arrived.
 class KeyBuffer {
  public:
   static constexpr std::size_t kCapacity = 15;
 
-  void push(std::string key);  // dropped when full
-  std::string pop();           // "" when empty
+  bool push(std::string key);  // false (the key dropped) when full
+  std::string pop();           // "" when empty; ends the key read begun
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
 
+  void begin_read() {
+    ++position_.reads;
+    position_.reading = true;
+  }
+  void begin_wait() { ++position_.waits; }
+  const RunPosition& position() const { return position_; }
+
  private:
   std::deque<std::string> keys_;
+  RunPosition position_;
 };
 
 // Key values: "" for none, one character, or "\0" followed by the scan-code

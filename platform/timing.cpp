@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/rounding.h"
 
 namespace kv {
@@ -61,10 +62,11 @@ void Timing::wait_seconds(float s) {
 }
 
 double Timing::now() const {
-  return std::max(backend_.clock().now(), deadline_);
+  return deadline_;
 }
 
 void Timing::wait_until(double deadline) {
+  keys_.begin_wait();
   const double added = std::max(0.0, deadline - now());
   if (added > 0.0) {
     deadline_ = deadline;
@@ -84,7 +86,12 @@ void Timing::end_poll(bool found_key) {
 }
 
 void Timing::pause_for(double seconds, double steps) {
-  deadline_ = std::max(deadline_, backend_.clock().now() - kBehindSlack) + seconds;
+  keys_.begin_wait();
+  const double behind = backend_.clock().now() - kBehindSlack;
+  const std::optional<double> moved_on = backend_.catch_up(
+      keys_.position(), behind > deadline_ ? std::optional<double>(behind) : std::nullopt);
+  if (moved_on) deadline_ = std::max(deadline_, *moved_on);
+  deadline_ += seconds;
   if (seconds > 0.0) paused_since_poll_ = true;
   serve_deadline(steps, seconds);
 }

@@ -40,8 +40,10 @@ class Timing {
   void wait_pit_cycles(float n);
   void wait_seconds(float s);
 
-  // Seconds since the run started, on the game's clock (pauses carried over count as
-  // already served).
+  // Seconds since the run started, on the game's clock: where the pauses and waits so
+  // far end (those carried over count as already served). The machine's clock only
+  // keeps the game to it, so the game reads the same times on every machine; a game
+  // that fell far behind is moved on at its next pause (Backend::catch_up).
   double now() const;
   // A presentation point that waits until the deadline (or just presents, if it has
   // passed).

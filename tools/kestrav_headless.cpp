@@ -1,87 +1,171 @@
 // kestrav-headless: the game on the headless test machine, for tests and replays.
+#include <csignal>
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/start_up.h"
+#include "core/state_checksum.h"
 #include "core/state_dump.h"
+#include "platform/file_replacement.h"
 #include "platform/headless/headless_args.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/headless/key_script.h"
 #include "platform/headless/sound_log.h"
+#include "platform/key_recorder.h"
+#include "platform/key_script.h"
 #include "platform/program_end.h"
-#include "tools/pilot/test_pilot.h"
+>>>>>>> b50433c (Recordings: kestrav-headless --record and --replay, keys noted by the key read that found them; the runner reads key files safely, writes its outputs whole, ends idle runs and stops on SIGINT/SIGTERM)
 
 namespace {
 
-constexpr int kBadArguments = 2;
 constexpr int kOutputFailed = 1;
+constexpr int kBadInput = 2;
+constexpr int kReplayDiverged = 3;
+// Without --until, how long the game may wait after the script's last key.
+constexpr double kIdleEnd = 600.0;
+
+// The signal that asked the run to end, 0 while none has.
+volatile std::sig_atomic_t stop_signal = 0;
+
+extern "C" void ask_to_stop(int signal_number) {
+  stop_signal = signal_number;
+}
 
 void complain(const std::string& message) {
   std::fprintf(stderr, "kestrav-headless: %s\n", message.c_str());
 }
 
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (out) return true;
-  complain("cannot write " + path);
-  return false;
-}
-
-// The command line and the key script; false (after saying why) when either is bad.
-bool read_command_line(int argc, char** argv, kv::HeadlessArgs& args) {
+// The command line with its key script or recording read; nothing (after saying why)
+// when any of them is bad.
+std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
+  kv::HeadlessArgs args;
   try {
     args = kv::parse_headless_args(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const kv::ArgsError& e) {
-    complain(e.what());
-    std::fputs(kv::kHeadlessUsage, stderr);
-    return false;
+    complain(std::string(e.what()) + " (try kestrav-headless --help)");
+    return std::nullopt;
   }
-  if (args.keys_path.empty()) return true;
-  std::string script;
-  if (!read_file(args.keys_path, script)) {
-    complain("cannot read the key script " + args.keys_path);
-    return false;
+  const bool replay = !args.replay_path.empty();
+  const std::string& path = replay ? args.replay_path : args.keys_path;
+  if (path.empty() || args.help) return args;
+  std::string text;
+  if (const std::string why = kv::read_small_file(path, text); !why.empty()) {
+    complain("cannot read the " + std::string(replay ? "recording " : "key script ") +
+             kv::quoted_text(path) + ": " + why);
+    return std::nullopt;
   }
+  kv::KeyScript script;
   try {
-    args.options.keys = kv::parse_key_script(script);
+    script = kv::parse_key_script(text);
   } catch (const kv::KeyScriptError& e) {
-    complain(args.keys_path + ": " + e.what());
-    return false;
+    complain(path + ": " + e.what());
+    return std::nullopt;
   }
-  return true;
+  if (const std::string problem = replay ? kv::recording_problem(script) : "";
+      !problem.empty()) {
+    complain(path + ": " + problem);
+    return std::nullopt;
+  }
+  kv::HeadlessOptions& o = args.options;
+  if (script.start_time_of_day && !args.clock_given) o.start_time_of_day = *script.start_time_of_day;
+  o.keys = std::move(script.keys);
+  o.clock_skips = std::move(script.skips);
+  if (replay) o.recorded_end = script.end;
+  return args;
+}
+
+// Every output the run will write, checked before it starts; those that cannot be
+// written are reported with the reason and left out. False when any was.
+bool check_outputs(kv::HeadlessArgs& args) {
+  bool ok = true;
+  const auto check = [&ok](const char* option, std::string& path) {
+    if (path.empty()) return;
+    if (const std::string why = kv::check_writable(path); !why.empty()) {
+      complain(std::string(option) + " " + kv::quoted_text(path) + ": cannot write there: " + why);
+      path.clear();
+      ok = false;
+    }
+  };
+  check("--state", args.state_path);
+  check("--sound-log", args.sound_log_path);
+  check("--record", args.record_path);
+  std::vector<kv::Snapshot>& snaps = args.options.snapshots;
+  for (kv::Snapshot& snap : snaps) check("--snap", snap.png_path);
+  std::erase_if(snaps, [](const kv::Snapshot& s) { return s.png_path.empty(); });
+  return ok;
+}
+
+bool write_output(const std::string& path, const std::string& text) {
+  if (path.empty()) return true;
+  const std::string why = kv::write_whole_file(path, text);
+  if (why.empty()) return true;
+  complain("cannot write " + kv::quoted_text(path) + ": " + why);
+  return false;
+}
+
+// What the runner says about a run the machine ended, if anything.
+void note_ending(kv::HeadlessEnding ending, double now) {
+  char at[48];
+  std::snprintf(at, sizeof at, " at %.2f s of the run", now);
+  if (ending == kv::HeadlessEnding::idle)
+    complain("the game waited ten minutes after the script's last key; the run ends" +
+             std::string(at));
+  if (ending == kv::HeadlessEnding::signal)
+    complain(std::string(stop_signal == SIGINT ? "SIGINT" : "SIGTERM") + " ended the run" + at);
+}
+
+// Compares the replay's end with its recording's; false (after saying how) when they
+// differ.
+bool replay_matches(const kv::HeadlessArgs& args, const kv::HeadlessBackend& backend,
+                    const kv::Game& game) {
+  const kv::RunEnd& recorded = *args.options.recorded_end;
+  const kv::HeadlessEnding ending = backend.ending();
+  if (ending == kv::HeadlessEnding::until || ending == kv::HeadlessEnding::signal) {
+    complain("the replay was stopped before the end of its recording");
+    return true;
+  }
+  const kv::RunEnd replayed =
+      kv::run_end_at(game.p.keys.position(), ending == kv::HeadlessEnding::by_game,
+                     game.p.timing.now(), game.frames, kv::state_checksum(game));
+  const std::string difference = kv::replay_difference(recorded, replayed);
+  if (difference.empty()) return true;
+  complain(args.replay_path + ": line " + std::to_string(recorded.line) +
+           ": the replay went otherwise than its recording: " + difference);
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  kv::HeadlessArgs args;
-  if (!read_command_line(argc, argv, args)) return kBadArguments;
+  std::optional<kv::HeadlessArgs> read = read_command_line(argc, argv);
+  if (!read) return kBadInput;
+  kv::HeadlessArgs& args = *read;
   if (args.help) {
     std::fputs(kv::kHeadlessUsage, stdout);
     return 0;
   }
+  bool ok = check_outputs(args);
 
-  kv::HeadlessBackend backend(std::move(args.options));
+  std::signal(SIGINT, ask_to_stop);
+  std::signal(SIGTERM, ask_to_stop);
+  args.options.stop_signal = &stop_signal;
+  if (!args.options.until_s) args.options.idle_end_s = kIdleEnd;
+  const double start_time_of_day = args.options.start_time_of_day;
+  kv::HeadlessBackend backend(args.options);
+  std::unique_ptr<kv::KeyRecorder> recorder;
+  if (!args.record_path.empty()) {
+    recorder = std::make_unique<kv::KeyRecorder>(args.record_path, start_time_of_day);
+    backend.set_recorder(recorder.get());
+  }
   kv::Platform platform(backend);
   kv::Game game(platform);
   kv::TestPilot pilot(game);
   if (args.autopilot) backend.set_key_source(&pilot);
-  bool ok = true;
   try {
     kv::run_program(game);
   } catch (const kv::ProgramEnd&) {
@@ -95,8 +179,18 @@ int main(int argc, char** argv) {
     complain(error);
     ok = false;
   }
-  if (!args.state_path.empty()) ok = write_file(args.state_path, kv::state_json(game)) && ok;
-  if (!args.sound_log_path.empty())
-    ok = write_file(args.sound_log_path, kv::sound_log_text(backend.sound_log())) && ok;
+  note_ending(backend.ending(), platform.timing.now());
+  ok = write_output(args.state_path, kv::state_json(game)) && ok;
+  ok = write_output(args.sound_log_path, kv::sound_log_text(backend.sound_log())) && ok;
+  if (recorder) {
+    const std::string why = recorder->finish(kv::run_end_at(
+        platform.keys.position(), backend.ending() == kv::HeadlessEnding::by_game,
+        platform.timing.now(), game.frames, kv::state_checksum(game)));
+    if (!why.empty()) {
+      complain("cannot write " + kv::quoted_text(args.record_path) + ": " + why);
+      ok = false;
+    }
+  }
+  if (args.options.recorded_end && !replay_matches(args, backend, game)) return kReplayDiverged;
   return ok ? 0 : kOutputFailed;
 }

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_args.h"
 
-#include "platform/headless/key_script.h"
+#include "platform/key_script.h"
+#include "platform/quoted_text.h"
 
 namespace kv {
 
@@ -12,6 +13,9 @@ const char* const kHeadlessUsage =
     "                        (left right up down space enter backspace escape kp8 kp2)\n"
     "                        or \"text\"; blank lines and lines starting with # ignored\n"
     "  --autopilot           a test pilot plays the whole game (with --keys: both type)\n"
+    "  --replay FILE         replay a recording exactly (kestrav --record); says so when\n"
+    "                        the game goes otherwise than recorded\n"
+    "  --record FILE         record the run (keys, clock and end) for --replay\n"
     "  --snap TIME:FILE.png  screen as shown at the first presentation point at or after\n"
     "                        TIME (repeatable)\n"
     "  --until TIME          end the run at the first presentation point at or after TIME\n"
@@ -19,31 +23,25 @@ const char* const kHeadlessUsage =
     "  --sound-log FILE      write every tone as \"start_s frequency_hz length_s\"\n"
     "  --save-dir DIR        the game's C:\\ drive (default: the game's own save folder)\n"
     "  --real-time           run on the real clock instead of the virtual one\n"
-    "TIME is seconds of the run. Exit status: 0 when the game ends or TIME of --until is\n"
-    "reached, 1 when an output file cannot be written, 2 for a bad command line.\n";
+    "TIME is seconds of the run, up to a day. Without --until the run ends once the script\n"
+    "has no keys left and the game has waited ten minutes since the last one; SIGINT and\n"
+    "SIGTERM end it as --until does. Exit status: 0 when the game ends or the run is\n"
+    "ended, 1 when an output file cannot be written, 2 for a bad command line, key script\n"
+    "or recording, 3 when a replay went otherwise than its recording.\n";
 
 namespace {
 
-std::optional<int> parse_digits(std::string_view text, std::size_t min_len, std::size_t max_len) {
-  if (text.size() < min_len || text.size() > max_len) return std::nullopt;
-  int v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
 double seconds_arg(std::string_view option, std::string_view value) {
   if (auto v = parse_seconds(value)) return *v;
-  throw ArgsError(std::string(option) + ": bad time \"" + std::string(value) +
-                  "\" (seconds of the run, 0 or more)");
+  throw ArgsError(std::string(option) + ": bad time " + quoted_text(value) +
+                  " (seconds of the run, 0 to " +
+                  std::to_string(static_cast<int>(kLongestRunSeconds)) + ")");
 }
 
 Snapshot snapshot_arg(std::string_view value) {
   const auto colon = value.find(':');
   if (colon == std::string_view::npos || colon + 1 == value.size())
-    throw ArgsError("--snap: expected TIME:FILE.png, got \"" + std::string(value) + "\"");
+    throw ArgsError("--snap: expected TIME:FILE.png, got " + quoted_text(value));
   return Snapshot{seconds_arg("--snap", value.substr(0, colon)),
                   std::string(value.substr(colon + 1))};
 }
@@ -55,22 +53,6 @@ void set_once(std::string& field, std::string_view option, std::string_view valu
 }
 
 }  // namespace
-
-std::optional<double> parse_time_of_day(std::string_view text) {
-  if (text.size() < 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-  const auto h = parse_digits(text.substr(0, 2), 2, 2);
-  const auto m = parse_digits(text.substr(3, 2), 2, 2);
-  const auto s = parse_digits(text.substr(6, 2), 2, 2);
-  if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
-  double hundredths = 0.0;
-  if (text.size() > 8) {
-    if (text[8] != '.') return std::nullopt;
-    const auto hh = parse_digits(text.substr(9), 1, 2);
-    if (!hh) return std::nullopt;
-    hundredths = text.size() == 10 ? *hh * 10.0 : *hh;
-  }
-  return *h * 3600.0 + *m * 60.0 + *s + hundredths / 100.0;
-}
 
 HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args) {
   HeadlessArgs out;
@@ -96,11 +78,15 @@ HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args) {
       if (clock_given) throw ArgsError("--clock given twice");
       const std::string_view v = value();
       const auto t = parse_time_of_day(v);
-      if (!t) throw ArgsError("--clock: expected HH:MM:SS.hh, got \"" + std::string(v) + "\"");
+      if (!t) throw ArgsError("--clock: expected HH:MM:SS.hh, got " + quoted_text(v));
       out.options.start_time_of_day = *t;
       clock_given = true;
     } else if (option == "--keys") {
       set_once(out.keys_path, option, value());
+    } else if (option == "--replay") {
+      set_once(out.replay_path, option, value());
+    } else if (option == "--record") {
+      set_once(out.record_path, option, value());
     } else if (option == "--snap") {
       out.options.snapshots.push_back(snapshot_arg(value()));
     } else if (option == "--until") {
@@ -122,9 +108,14 @@ HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args) {
       no_value();
       out.help = true;
     } else {
-      throw ArgsError("unknown argument \"" + std::string(args[i]) + "\"");
+      throw ArgsError("unknown argument " + quoted_text(args[i]));
     }
   }
+  if (!out.replay_path.empty() && !out.keys_path.empty())
+    throw ArgsError("--replay and --keys cannot go together: a recording has its own keys");
+  if (!out.replay_path.empty() && clock_given)
+    throw ArgsError("--replay and --clock cannot go together: a recording has its own clock");
+  out.clock_given = clock_given;
   return out;
 }
 

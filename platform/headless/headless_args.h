@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/time_of_day.h"
 
 namespace kv {
 
@@ -14,6 +15,9 @@ namespace kv {
 struct HeadlessArgs {
   HeadlessOptions options;     // clock, snapshots, until, real time, save dir
   std::string keys_path;       // the key script to read, if any
+  std::string replay_path;     // the recording to replay, if any
+  std::string record_path;     // where to record the run, if anywhere
+  bool clock_given = false;    // --clock was given (a key script's clock line then yields)
   std::string state_path;      // where the state dump goes when the run ends, if anywhere
   std::string sound_log_path;  // where the sound log goes when the run ends, if anywhere
   bool autopilot = false;      // --autopilot: the test pilot plays, beside any key script
@@ -29,10 +33,7 @@ struct ArgsError : std::runtime_error {
 // next argument or after "=". Throws ArgsError.
 HeadlessArgs parse_headless_args(const std::vector<std::string_view>& args);
 
-// "HH:MM:SS.hh" (the hundredths may be left out) as seconds since midnight.
-std::optional<double> parse_time_of_day(std::string_view text);
-
-// The usage text printed for --help and after a bad command line.
+// The usage text printed for --help.
 extern const char* const kHeadlessUsage;
 
 }  // namespace kv

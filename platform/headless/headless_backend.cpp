@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/headless/png_writer.h"
+#include "platform/key_recorder.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "platform/save_location.h"
@@ -12,17 +13,20 @@ namespace kv {
 
 namespace {
 
-template <class T>
-void sort_by_time(std::vector<T>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const T& a, const T& b) { return a.time_s < b.time_s; });
+KeyScript script_of(HeadlessOptions& options) {
+  KeyScript script;
+  script.keys = std::move(options.keys);
+  script.skips = std::move(options.clock_skips);
+  script.end = options.recorded_end;
+  return script;
 }
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(std::move(options)) {
-  sort_by_time(options_.keys);
-  sort_by_time(options_.snapshots);
+HeadlessBackend::HeadlessBackend(HeadlessOptions options)
+    : options_(std::move(options)), script_(script_of(options_)) {
+  std::stable_sort(options_.snapshots.begin(), options_.snapshots.end(),
+                   [](const Snapshot& a, const Snapshot& b) { return a.time_s < b.time_s; });
 }
 
 Clock& HeadlessBackend::clock() {
@@ -30,24 +34,34 @@ Clock& HeadlessBackend::clock() {
   return virtual_clock_;
 }
 
-// The script types like a patient typist: keys due while the type-ahead buffer is full
-// wait until the game has read some, so a long "text" reaches a line input whole.
 void HeadlessBackend::pump(KeyBuffer& keys) {
+  if (script_.at_end(keys.position())) end_run(HeadlessEnding::recording_end);
   const double now = clock().now();
-  while (next_key_ < options_.keys.size() && options_.keys[next_key_].time_s <= now &&
-         keys.size() < KeyBuffer::kCapacity)
-    keys.push(options_.keys[next_key_++].key);
+  for (const std::string& key : script_.type_keys(keys, now)) {
+    last_key_s_ = now;
+    if (recorder_) recorder_->key(keys.position(), now, key);
+  }
+  const std::size_t before = keys.size();
   if (key_source_) key_source_->type_keys(now, keys);
+  if (keys.size() > before) last_key_s_ = now;
 }
 
 void HeadlessBackend::present(const Screen& screen) {
   const double now = clock().now();
   write_snapshots_due(screen, now);
   if (options_.watch) options_.watch(screen);
-  if (options_.until_s && now >= *options_.until_s) {
-    reached_until_ = true;
-    throw ProgramEnd{};
-  }
+  if (options_.until_s && now >= *options_.until_s) end_run(HeadlessEnding::until);
+  if (options_.stop_signal && *options_.stop_signal != 0) end_run(HeadlessEnding::signal);
+  if (options_.idle_end_s && !script_.keys_left() && now - last_key_s_ >= *options_.idle_end_s)
+    end_run(HeadlessEnding::idle);
+}
+
+std::optional<double> HeadlessBackend::catch_up(const RunPosition& at,
+                                                std::optional<double> behind) {
+  std::optional<double> to = script_.clock_skip(at);
+  if (!to) to = behind;
+  if (to && recorder_) recorder_->clock_skip(at, *to);
+  return to;
 }
 
 std::filesystem::path HeadlessBackend::save_dir() const {
@@ -69,11 +83,12 @@ void HeadlessBackend::write_snapshots_due(const Screen& screen, double now) {
 }
 
 void HeadlessBackend::type_at(double time_s, std::string key) {
-  ScriptedKey k{time_s, std::move(key)};
-  const auto at = std::upper_bound(
-      options_.keys.begin() + static_cast<std::ptrdiff_t>(next_key_), options_.keys.end(), k,
-      [](const ScriptedKey& a, const ScriptedKey& b) { return a.time_s < b.time_s; });
-  options_.keys.insert(at, std::move(k));
+  script_.type_at(time_s, std::move(key));
+}
+
+void HeadlessBackend::end_run(HeadlessEnding why) {
+  ending_ = why;
+  throw ProgramEnd{};
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,15 +10,13 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/headless/key_source.h"
+#include "platform/key_script.h"
+#include "platform/script_player.h"
 #include "platform/tone.h"
 
 namespace kv {
 
-// A key the script types: at `time_s` of the run, the key value as poll_key returns it.
-struct ScriptedKey {
-  double time_s = 0.0;
-  std::string key;
-};
+class KeyRecorder;
 
 // A picture to write: the screen at the first presentation point at or after `time_s`.
 struct Snapshot {
@@ -33,9 +32,26 @@ struct HeadlessOptions {
       until_s;  // the run ends (ProgramEnd) at the first presentation point at or after it
   bool real_time = false;  // pace on the real clock instead of the virtual one
   std::string save_dir;    // the game's "C:\" drive; empty: the game's own save folder
+  // A replay: where the recorded game's clock was moved on, and where its run ended.
+  std::vector<ClockSkip> clock_skips;
+  std::optional<RunEnd> recorded_end;
+  // Set (to the signal's number) by a signal handler: the run ends as at `until_s`.
+  const volatile std::sig_atomic_t* stop_signal = nullptr;
+  // The run ends once the script has no keys left and this much game time has passed
+  // since its last key.
+  std::optional<double> idle_end_s;
   // Called at every presentation point with the screen as the player would see it:
   // lets a test in this process watch a sequence as it happens (and type in answer).
   std::function<void(const Screen&)> watch;
+};
+
+// How a headless run came to its end.
+enum class HeadlessEnding {
+  by_game,        // quit, death screen or victory
+  until,          // the end time of the run
+  idle,           // the script had no keys left and the game waited `idle_end_s`
+  signal,         // SIGINT or SIGTERM
+  recording_end,  // the replay reached the point where its recording's window closed
 };
 
 // The test machine: a virtual clock (or the real one), scripted keys, PNG snapshots,
@@ -50,6 +66,7 @@ class HeadlessBackend final : public Backend, private ToneSink {
   void pump(KeyBuffer& keys) override;
   // Writes the snapshots that are due, then ends the run if its end time has come.
   void present(const Screen& screen) override;
+  std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
 
   // Where save files go: the game's "C:\" drive.
   std::filesystem::path save_dir() const override;
@@ -58,8 +75,9 @@ class HeadlessBackend final : public Backend, private ToneSink {
 
   // Every tone and note handed to the voice, in order.
   const std::vector<ToneEvent>& sound_log() const { return sound_log_; }
-  // True once the run was ended by `until_s` rather than by the game.
-  bool reached_until() const { return reached_until_; }
+  // True once the run was ended by the machine rather than by the game.
+  bool reached_until() const { return ending_ != HeadlessEnding::by_game; }
+  HeadlessEnding ending() const { return ending_; }
   // Snapshots that could not be written, one message each.
   const std::vector<std::string>& snapshot_errors() const { return snapshot_errors_; }
   // Adds a key to the script while a test runs.
@@ -67,20 +85,26 @@ class HeadlessBackend final : public Backend, private ToneSink {
   // Lets `source` type too, from now on (nullptr: the script alone); it must outlive
   // the run.
   void set_key_source(KeySource* source) { key_source_ = source; }
+  // Notes every key the script types (and every clock skip) in `recorder`, from now on;
+  // it must outlive the run.
+  void set_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
 
  private:
   void play(const ToneEvent& tone) override { sound_log_.push_back(tone); }
   void write_snapshots_due(const Screen& screen, double now);
+  [[noreturn]] void end_run(HeadlessEnding why);
 
   HeadlessOptions options_;
+  ScriptPlayer script_;
   VirtualClock virtual_clock_;
   RealClock real_clock_;
   KeySource* key_source_ = nullptr;
-  std::size_t next_key_ = 0;
+  KeyRecorder* recorder_ = nullptr;
   std::size_t next_snapshot_ = 0;
+  double last_key_s_ = 0.0;
   std::vector<ToneEvent> sound_log_;
   std::vector<std::string> snapshot_errors_;
-  bool reached_until_ = false;
+  HeadlessEnding ending_ = HeadlessEnding::by_game;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/file_replacement.h"
 #include "platform/headless/screen_rgb.h"
 
 namespace kv {
@@ -17,10 +18,22 @@ std::string write_png(int width, int height, png_uint_32 format, const std::uint
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = format;
-  if (png_image_write_to_file(&image, path.c_str(), 0, pixels, 0, nullptr)) return {};
-  std::string why = image.message[0] ? image.message : "unknown failure";
-  png_image_free(&image);
-  return "cannot write " + path + ": " + why;
+  // Made in memory, so that only a whole picture ever reaches the file.
+  png_alloc_size_t size = 0;
+  std::string png;
+  bool made = png_image_write_get_memory_size(image, size, 0, pixels, 0, nullptr);
+  if (made) {
+    png.resize(size);
+    made = png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr);
+    png.resize(size);
+  }
+  if (!made) {
+    std::string why = image.message[0] ? image.message : "the picture could not be made";
+    png_image_free(&image);
+    return "cannot write " + path + ": " + why;
+  }
+  const std::string error = write_whole_file(path, png);
+  return error.empty() ? error : "cannot write " + path + ": " + error;
 }
 
 }  // namespace

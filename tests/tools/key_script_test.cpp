@@ -1,4 +1,4 @@
-#include "platform/headless/key_script.h"
+#include "platform/key_script.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(KeyScript, EachLineGivesTheKeysPollKeyReturns) {
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::vector<ScriptedKey> keys = parse_key_script(c.line);
+    const std::vector<ScriptedKey> keys = parse_key_script(c.line).keys;
     ASSERT_EQ(keys.size(), c.keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
       EXPECT_EQ(keys[i].time_s, c.time_s);
@@ -47,12 +47,13 @@ TEST(KeyScript, EachLineGivesTheKeysPollKeyReturns) {
 
 TEST(KeyScript, CommentsAndBlankLinesAreSkippedAndOrderIsKept) {
   const auto keys = parse_key_script(
-      "# answer the question, then fire\n"
-      "\n"
-      "0.2 n\r\n"
-      "   \n"
-      "3 space\n"
-      "1 left\n");
+                        "# answer the question, then fire\n"
+                        "\n"
+                        "0.2 n\r\n"
+                        "   \n"
+                        "3 space\n"
+                        "1 left\n")
+                        .keys;
   ASSERT_EQ(keys.size(), 3u);
   EXPECT_EQ(keys[0].key, "n");
   EXPECT_EQ(keys[1].key, " ");

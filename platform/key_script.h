@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kv {
+
+// A key script, one key per line:
+//
+//   TIME KEY
+//   TIME @READ KEY
+//
+// TIME is seconds of the run's clock (a decimal number from 0 to a day); the key
+// reaches the type-ahead buffer at the first presentation point at or after it. With
+// @READ (a recording's keys) it goes in just before key read number READ of the run
+// (counted from 1: every poll and every flush is one read) looks into the buffer, and
+// TIME only says when that was. KEY is a key word (see key_names.h: a character, a
+// name such as left or enter, or hex bytes) or "text" in double quotes: its characters
+// typed one by one, in order. The text runs to the last quote of the line, so it may
+// hold quotes itself. The script is UTF-8: characters become the PC's code page bytes.
+//
+// Blank lines and lines starting with # are ignored; spaces around the fields and a
+// carriage return before the line end are allowed. Several keys may share a TIME and
+// are typed in the order of the script; lines need not be in time order. Keys typed by
+// time never overflow the type-ahead buffer: those due while it is full wait until
+// there is room.
+//
+// A recording adds lines of its own, each at most once:
+//
+//   version 1 pause-step-ns=N cheat-key=C   the format, and the build settings that
+//                                           change the game's pace and keys
+//   clock HH:MM:SS.hh                       the time of day at the start of the run
+//   end TIME HOW frames F checksum C        how the run ended, its frame count and a
+//                                           checksum of its state there (16 hex digits)
+//
+// with HOW "by game" (the quit key, the death screen, the victory), "at read N" (the
+// window was closed while key read N looked into the buffer) or "at wait W" (it was
+// closed during the W-th wait of the run). Nothing but comments follows the end line.
+// One more line, as often as needed, says where the game's clock was moved on because
+// the machine fell behind it:
+//
+//   clock-skip wait W to TIME
+struct KeyScriptError : std::runtime_error {
+  KeyScriptError(int line, const std::string& what)
+      : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}
+  int line;  // counted from 1
+};
+
+// A key the script types: at `time_s` of the run (or just before key read `read`), the
+// key value as poll_key returns it.
+struct ScriptedKey {
+  ScriptedKey() = default;
+  ScriptedKey(double time, std::string value, std::optional<std::uint64_t> read_number = {})
+      : time_s(time), key(std::move(value)), read(read_number) {}
+
+  double time_s = 0.0;
+  std::string key;
+  std::optional<std::uint64_t> read;
+};
+
+// At the start of wait `wait` of the run, the game's clock was moved on to `to_s`.
+struct ClockSkip {
+  std::uint64_t wait = 0;
+  double to_s = 0.0;
+};
+
+// Where and how a recorded run ended.
+struct RunEnd {
+  enum class How { by_game, at_read, at_wait };
+  How how = How::by_game;
+  std::uint64_t number = 0;  // the read or the wait of at_read and at_wait
+  double time_s = 0.0;
+  std::uint64_t frames = 0;
+  std::uint64_t checksum = 0;
+  int line = 0;  // where the recording says so
+};
+
+// The build settings a recording was made with; this build's are kThisBuild.
+struct RecordingVersion {
+  int format = 1;
+  long long pause_step_ns = 0;
+  char cheat_key = 0;
+};
+extern const RecordingVersion kThisBuild;
+
+struct KeyScript {
+  std::vector<ScriptedKey> keys;  // in script order
+  std::vector<ClockSkip> skips;
+  std::optional<double> start_time_of_day;  // from the clock line
+  bool has_version = false;                 // a version line (this build's) was there
+  std::optional<RunEnd> end;
+  int lines = 0;  // how many lines the script has
+};
+
+// Reads a key script or a recording. Throws KeyScriptError for the first line it
+// cannot use, a recording of another version or build included.
+KeyScript parse_key_script(std::string_view script);
+
+// The longest time a script, a snapshot or a run's end may name: a day.
+inline constexpr double kLongestRunSeconds = 86400.0;
+
+// A time in seconds: a finite decimal number from 0 to kLongestRunSeconds, nothing
+// around it.
+std::optional<double> parse_seconds(std::string_view text);
+
+}  // namespace kv

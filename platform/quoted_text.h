@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Someone's text inside a message, safe to print on a terminal and short enough to
+// read: in double quotes, with quotes and backslashes escaped, control characters and
+// bytes that are not UTF-8 as \xNN, and anything past the first 40 characters cut off
+// with "...".
+std::string quoted_text(std::string_view text);
+
+}  // namespace kv
