@@ -12,11 +12,12 @@ namespace kv {
 
 namespace {
 
-std::filesystem::path followed(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : target;
+// A symbolic link, or a file that is neither regular nor a directory: written as it
+// stands.
+bool written_directly(const std::filesystem::path& path, const struct stat* st) {
+  struct stat link{};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return true;
+  return st != nullptr && !S_ISREG(st->st_mode) && !S_ISDIR(st->st_mode);
 }
 
 // A name beside `target` that no other file has: ".NAME.PID-N.part".
@@ -27,21 +28,17 @@ std::filesystem::path temporary_beside(const std::filesystem::path& target) {
                                  ".part");
 }
 
-bool is_special(const struct stat& st) {
-  return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
-FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(followed(path)) {
+FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(path) {
   struct stat st{};
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) {
     error_ = std::strerror(EISDIR);
     return;
   }
-  if (exists && is_special(st)) {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (written_directly(target_, exists ? &st : nullptr)) {
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) fail();
     return;
   }
@@ -119,14 +116,13 @@ std::string write_whole_file(const std::filesystem::path& path, std::string_view
 }
 
 std::string check_writable(const std::filesystem::path& path) {
-  const std::filesystem::path target = followed(path);
   struct stat st{};
-  if (::stat(target.c_str(), &st) == 0) {
+  if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-    if (is_special(st)) return ::access(target.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
-    if (::access(target.c_str(), W_OK) != 0) return std::strerror(errno);
+    if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    if (written_directly(path, &st)) return {};
   }
-  const std::filesystem::path probe = temporary_beside(target);
+  const std::filesystem::path probe = temporary_beside(path);
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);

@@ -9,9 +9,9 @@ namespace kv {
 // A file written so that it is either whole or left as it was: the bytes go to a new
 // file beside it, which takes its place by a rename only once everything is written
 // and on the disk; a write that fails removes the new file and changes nothing else.
-// A symbolic link is followed (the file it names is replaced, the link kept), and a
-// target that is no regular file (a terminal, a pipe, /dev/null) is written directly,
-// since renaming over it would replace the device itself.
+// A target that is a symbolic link or no regular file (/dev/stdout, a pipe, a device)
+// is written directly through its name, since renaming over it would replace the link
+// or the device itself.
 class FileReplacement {
  public:
   // Opens the new file; error() says why when it could not.

@@ -1,25 +1,32 @@
 #include "platform/pacing_log.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/quoted_text.h"
 
 namespace kv {
 
 std::unique_ptr<PacingLog> PacingLog::from_environment() {
   const char* path = std::getenv("KESTRAV_PACING_LOG");
   if (path == nullptr || *path == '\0') return nullptr;
-  return std::make_unique<PacingLog>(path);
+  std::FILE* f = std::fopen(path, "w");
+  if (f == nullptr) {
+    const std::string why = std::strerror(errno);
+    std::fprintf(stderr, "kestravondel: cannot write the pacing log %s: %s\n",
+                 quoted_text(path).c_str(), why.c_str());
+    return nullptr;
+  }
+  return std::make_unique<PacingLog>(f);
 }
 
 PacingLog::~PacingLog() {
-  std::FILE* f = std::fopen(path_.c_str(), "w");
-  if (f == nullptr) {
-    std::fprintf(stderr, "kestravondel: cannot write the pacing log %s\n", path_.c_str());
-    return;
-  }
-  for (const Entry& e : entries_)
-    std::fprintf(f, "%.0f %.9f %.9f %.9f\n", e.steps, e.nominal_s, e.deadline_s, e.returned_s);
-  std::fclose(f);
+  std::fclose(file_);
+}
+
+void PacingLog::note(double steps, double nominal_s, double deadline_s, double returned_s) {
+  std::fprintf(file_, "%.0f %.9f %.9f %.9f\n", steps, nominal_s, deadline_s, returned_s);
 }
 
 }  // namespace kv

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <charconv>
 #include <fstream>
@@ -51,9 +54,23 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
+  // The child inherits the limit, and the ignored signal that would otherwise kill it
+  // at the limit; this process has both only while it starts the child.
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  void (*old_handler)(int) = SIG_DFL;
+  if (file_size_limit_) {
+    const rlimit limit{*file_size_limit_, old_limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  }
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (file_size_limit_) {
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+  }
   if (spawned != 0) throw std::runtime_error("cannot start " KESTRAV_HEADLESS_BIN);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,10 +27,14 @@ class HeadlessRun {
   // and standard input closed. Returns the exit status (-1 if it did not exit).
   int run(const std::vector<std::string>& args);
   const std::string& out() const { return out_; }
+  // Runs from now on may write files of at most this many bytes (a longer write fails
+  // with "File too large"), as on a disk that fills up.
+  void limit_file_size(std::size_t bytes) { file_size_limit_ = bytes; }
   const std::string& err() const { return err_; }
 
  private:
   std::filesystem::path dir_;
+  std::optional<std::size_t> file_size_limit_;
   std::string out_;
   std::string err_;
 };

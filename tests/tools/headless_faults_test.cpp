@@ -1,0 +1,189 @@
+// kestrav-headless given bad input: unreadable scripts, outputs it cannot write, runs
+// that would never end, odd text in a script.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+
+namespace kv::test {
+namespace {
+
+int lines_of(const std::string& text) {
+  int lines = 0;
+  for (const char c : text) lines += c == '\n';
+  return lines;
+}
+
+// Every complaint is one line of its own, with nothing from the terminal's escape codes.
+void expect_one_clean_line(const std::string& err) {
+  EXPECT_EQ(lines_of(err), 1) << err;
+  EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+  EXPECT_EQ(err.rfind("kestrav-headless: ", 0), 0u) << err;
+}
+
+TEST(HeadlessFaults, AKeyFileThatCannotBeReadGivesOneLineAndStatusTwo) {
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {".", "Is a directory"},
+      {"/proc/self/mem", "Input/output error"},
+      {"missing.txt", "No such file or directory"},
+  };
+  for (const auto& [path, why] : cases) {
+    SCOPED_TRACE(path);
+    HeadlessRun r;
+    EXPECT_EQ(r.run({"--keys", path, "--until", "1", "--state", "st.json"}), 2);
+    expect_one_clean_line(r.err());
+    EXPECT_NE(r.err().find("cannot read the key script \"" + path + "\": " + why),
+              std::string::npos)
+        << r.err();
+    EXPECT_FALSE(std::filesystem::exists(r.path("st.json")));
+  }
+}
+
+TEST(HeadlessFaults, AWriteThatFailsLeavesWhatWasThere) {
+  HeadlessRun r;
+  r.write("st.json", "the last state");
+  r.write("end.png", "the last picture");
+  r.limit_file_size(1024);  // smaller than a state dump or a picture of the play screen
+  r.write("keys.txt", "0.1 n\n");
+  EXPECT_EQ(r.run({"--keys", "keys.txt", "--until", "2", "--snap", "1.5:end.png", "--state",
+                   "st.json"}),
+            1);
+  EXPECT_NE(r.err().find("cannot write \"st.json\": File too large"), std::string::npos)
+      << r.err();
+  EXPECT_NE(r.err().find("end.png: File too large"), std::string::npos) << r.err();
+  EXPECT_EQ(r.read("st.json"), "the last state");
+  EXPECT_EQ(r.read("end.png"), "the last picture");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(r.path("")))
+    ++files;
+  EXPECT_EQ(files, 5) << "the key script, both outputs and the run's own stdout and stderr";
+}
+
+TEST(HeadlessFaults, ALinkOrADeviceIsWrittenThroughAndKept) {
+  HeadlessRun r;
+  std::filesystem::create_symlink("/dev/full", r.path("full.png"));
+  std::filesystem::create_symlink("/dev/stdout", r.path("out.json"));
+  EXPECT_EQ(r.run({"--until", "0.5", "--snap", "0.2:full.png", "--state", "out.json"}), 1);
+  EXPECT_NE(r.err().find("full.png: No space left on device"), std::string::npos) << r.err();
+  EXPECT_TRUE(std::filesystem::is_symlink(r.path("full.png")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  EXPECT_TRUE(std::filesystem::is_symlink(r.path("out.json")));
+  EXPECT_NE(r.out().find("\"frames\": "), std::string::npos) << "the state went to stdout";
+}
+
+TEST(HeadlessFaults, EveryOutputIsCheckedBeforeTheRunWithTheReason) {
+  HeadlessRun r;
+  std::filesystem::create_directory(r.path("pictures"));
+  EXPECT_EQ(r.run({"--until", "0.5", "--state", "no/dir/st.json", "--sound-log", "pictures",
+                   "--snap", "0.2:pictures", "--record", "no/rec.txt"}),
+            1);
+  const std::vector<std::string> says = {
+      "--state \"no/dir/st.json\": cannot write there: No such file or directory",
+      "--sound-log \"pictures\": cannot write there: Is a directory",
+      "--snap \"pictures\": cannot write there: Is a directory",
+      "--record \"no/rec.txt\": cannot write there: No such file or directory",
+  };
+  for (const std::string& line : says) EXPECT_NE(r.err().find(line), std::string::npos) << r.err();
+  EXPECT_EQ(lines_of(r.err()), 4) << "each once: " << r.err();
+}
+
+TEST(HeadlessFaults, ARunWaitingForAKeyEndsTenMinutesAfterTheScriptsLastKey) {
+  const std::vector<std::pair<const char*, double>> cases = {
+      {"", 0},                // the question, asked at the start, waits for ever
+      {"0.5 n\n", 34000},  // play goes on without a key
+  };
+  for (const auto& [script, frames] : cases) {
+    SCOPED_TRACE(script);
+    HeadlessRun r;
+    r.write("keys.txt", script);
+    ASSERT_EQ(r.run({"--keys", "keys.txt", "--state", "st.json", "--sound-log", "tones.log"}), 0)
+        << r.err();
+    expect_one_clean_line(r.err());
+    EXPECT_NE(r.err().find("waited ten minutes after the script's last key"), std::string::npos)
+        << r.err();
+    EXPECT_GE(state_number(r.read("st.json"), "frames").value_or(-1), frames);
+    EXPECT_TRUE(std::filesystem::exists(r.path("tones.log")));
+  }
+}
+
+TEST(HeadlessFaults, AbsurdTimesAreRefused) {
+  const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
+      {{"--until", "1e308"}, "--until: bad time \"1e308\""},
+      {{"--until", "86401"}, "--until: bad time \"86401\""},
+      {{"--snap", "1e300:x.png"}, "--snap: bad time \"1e300\""},
+      {{"--keys", "keys.txt"}, "keys.txt: line 1: bad time \"1e9\""},
+  };
+  for (const auto& [args, says] : cases) {
+    SCOPED_TRACE(says);
+    HeadlessRun r;
+    r.write("keys.txt", "1e9 q\n");
+    EXPECT_EQ(r.run(args), 2);
+    expect_one_clean_line(r.err());
+    EXPECT_NE(r.err().find(says), std::string::npos) << r.err();
+  }
+}
+
+TEST(HeadlessFaults, ABadLineIsQuotedEscapedAndCut) {
+  HeadlessRun r;
+  r.write("keys.txt", "0.5 n\n1 " + std::string(1 << 20, 'x') + "\n");
+  EXPECT_EQ(r.run({"--keys", "keys.txt"}), 2);
+  expect_one_clean_line(r.err());
+  EXPECT_LT(r.err().size(), 400u);
+  EXPECT_NE(r.err().find("line 2: unknown key \"" + std::string(40, 'x') + "\"..."),
+            std::string::npos)
+      << r.err();
+
+  r.write("keys.txt", "1 \x1b[2J\x07\"\\\n");
+  EXPECT_EQ(r.run({"--keys", "keys.txt"}), 2);
+  expect_one_clean_line(r.err());
+  EXPECT_NE(r.err().find("unknown key \"\\x1B[2J\\x07\\\"\\\\\""), std::string::npos) << r.err();
+}
+
+TEST(HeadlessFaults, ABadCommandLineGivesOneLineAndTheWayToHelp) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frobnicate"}, {"--until"}, {"--snap", "ship.png"}, {"\x1b]0;title\x07"}}) {
+    SCOPED_TRACE(args.at(0));
+    HeadlessRun r;
+    EXPECT_EQ(r.run(args), 2);
+    expect_one_clean_line(r.err());
+    EXPECT_NE(r.err().find("(try kestrav-headless --help)"), std::string::npos) << r.err();
+  }
+}
+
+// A key script is UTF-8: its characters are typed as the PC's code page has them, so a
+// name typed at the save prompt lands in the save file as the game's own bytes.
+TEST(HeadlessFaults, ScriptCharactersAreTypedInTheGamesCharacterSet) {
+  const std::vector<std::pair<std::string, const char*>> refused = {
+      {"1 \xe9\n", "the key \"\\xE9\" is not UTF-8 text"},
+      {"1 \xe2\x82\xac\n", "the key \"\xe2\x82\xac\" is no character of the game's"},
+      {"1 \"a\xe2\x82\xac\"\n", "the text's \"\xe2\x82\xac\" is no character of the game's"},
+  };
+  for (const auto& [script, says] : refused) {
+    SCOPED_TRACE(says);
+    HeadlessRun r;
+    r.write("keys.txt", script);
+    EXPECT_EQ(r.run({"--keys", "keys.txt"}), 2);
+    expect_one_clean_line(r.err());
+    EXPECT_NE(r.err().find(says), std::string::npos) << r.err();
+  }
+  // At the question "é" is no answer: the bell rings, and the recording of the run
+  // writes the key it took back as the character the PC shows for it.
+  HeadlessRun r;
+  r.write("keys.txt", "0.5 \xc3\xa9\n0.6 \"\xc2\xa3\xe2\x96\x91\"\n");  // é, then £ and ░
+  ASSERT_EQ(r.run({"--keys", "keys.txt", "--until", "1", "--record", "rec.txt", "--sound-log",
+                   "tones.log"}),
+            0)
+      << r.err();
+  const std::string recording = r.read("rec.txt");
+  for (const char* key : {" \xc3\xa9\n", " \xc2\xa3\n", " \xe2\x96\x91\n"})
+    EXPECT_NE(recording.find(key), std::string::npos) << recording;
+  EXPECT_NE(r.read("tones.log").find(" 896 "), std::string::npos) << "the bell";
+}
+
+}  // namespace
+}  // namespace kv::test
