@@ -19,7 +19,9 @@
 #include "platform/key_recorder.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
->>>>>>> b50433c (Recordings: kestrav-headless --record and --replay, keys noted by the key read that found them; the runner reads key files safely, writes its outputs whole, ends idle runs and stops on SIGINT/SIGTERM)
+#include "platform/quoted_text.h"
+#include "platform/small_file.h"
+#include "tools/pilot/test_pilot.h"
 
 namespace {
 

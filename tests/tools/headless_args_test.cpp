@@ -29,6 +29,13 @@ TEST(HeadlessArgs, EveryOptionLandsInTheRun) {
   EXPECT_FALSE(a.help);
 }
 
+TEST(HeadlessArgs, ARunMayLastADayAndRecordOrReplay) {
+  const HeadlessArgs a = parse({"--until", "86400", "--replay", "r.txt", "--record", "again.txt"});
+  EXPECT_EQ(a.options.until_s, 86400.0);
+  EXPECT_EQ(a.replay_path, "r.txt");
+  EXPECT_EQ(a.record_path, "again.txt");
+}
+
 TEST(HeadlessArgs, ValuesMayFollowAnEqualsSign) {
   const HeadlessArgs a = parse({"--until=1.5", "--snap=1:C:/x.png", "--clock=00:00:00"});
   EXPECT_EQ(a.options.until_s, 1.5);
@@ -71,6 +78,10 @@ TEST(HeadlessArgs, BadCommandLinesAreRefusedWithAReason) {
       {{"--keys="}, "--keys: empty file name"},
       {{"--real-time=yes"}, "--real-time takes no value"},
       {{"--autopilot=on"}, "--autopilot takes no value"},
+      {{"--until", "86400.5"}, "--until: bad time \"86400.5\" (seconds of the run, 0 to 86400)"},
+      {{"--replay", "r.txt", "--keys", "k.txt"}, "--replay and --keys cannot go together"},
+      {{"--clock", "10:00:00", "--replay", "r.txt"}, "--replay and --clock cannot go together"},
+      {{"--replay", "a", "--replay", "b"}, "--replay given twice"},
   };
   for (const auto& [args, says] : cases) {
     SCOPED_TRACE(says);

@@ -96,5 +96,84 @@ TEST(KeyScript, AMalformedLineIsReportedWithItsNumber) {
   }
 }
 
+TEST(KeyScript, ARecordingsLinesSayWhenEachKeyCameAndHowTheRunEnded) {
+  const std::string version = "version 1 pause-step-ns=" + std::to_string(KESTRAV_PAUSE_STEP_NS) +
+                              " cheat-key=" + std::string(1, KESTRAV_CHEAT_KEY);
+  const KeyScript script = parse_key_script("# made by kestrav --record\n" + version +
+                                            "\n"
+                                            "clock 23:59:58.07\n"
+                                            "0.100000 @17 n\n"
+                                            "2.5 @140 \"ab\"\n"
+                                            "clock-skip wait 900 to 7.0000000000000018\n"
+                                            "3 @ \n"
+                                            "4.25 @150 @\n"
+                                            "end 9.5 at wait 4321 frames 512 checksum "
+                                            "00ff00ff00ff00ff\n"
+                                            "# nothing else\n");
+  EXPECT_TRUE(script.has_version);
+  EXPECT_DOUBLE_EQ(*script.start_time_of_day, 86398.07);
+  ASSERT_EQ(script.keys.size(), 5u);
+  EXPECT_EQ(script.keys[0].key, "n");
+  EXPECT_EQ(script.keys[0].read, 17u);
+  EXPECT_EQ(script.keys[2].key, "b");
+  EXPECT_EQ(script.keys[2].read, 140u);
+  EXPECT_EQ(script.keys[3].key, "@");  // a plain key by time
+  EXPECT_FALSE(script.keys[3].read);
+  EXPECT_EQ(script.keys[4].key, "@");
+  EXPECT_EQ(script.keys[4].read, 150u);
+  ASSERT_EQ(script.skips.size(), 1u);
+  EXPECT_EQ(script.skips[0].wait, 900u);
+  EXPECT_EQ(script.skips[0].to_s, 7.0000000000000018);  // to the last bit
+  ASSERT_TRUE(script.end);
+  EXPECT_EQ(script.end->how, RunEnd::How::at_wait);
+  EXPECT_EQ(script.end->number, 4321u);
+  EXPECT_EQ(script.end->frames, 512u);
+  EXPECT_EQ(script.end->checksum, 0x00ff00ff00ff00ffULL);
+  EXPECT_EQ(script.end->line, 9);
+  EXPECT_EQ(parse_key_script("end 1 by game frames 0 checksum 0123456789abcdef").end->how,
+            RunEnd::How::by_game);
+  EXPECT_EQ(parse_key_script("end 1 at read 3 frames 0 checksum 0123456789abcdef").end->how,
+            RunEnd::How::at_read);
+}
+
+TEST(KeyScript, ABadRecordingLineIsReportedWithItsNumber) {
+  const std::vector<BadCase> cases = {
+      {"version 7 pause-step-ns=1 cheat-key=x", 1, "format version 7"},
+      {"version 1 pause-step-ns=1 cheat-key=x", 1, "busy-pause step is 1 ns"},
+      {"version 1 pause-step-ns=3290", 1, "needs pause-step-ns= and cheat-key="},
+      {"version 1 colour=blue", 1, "unknown setting \"colour=blue\""},
+      {"clock 25:00:00", 1, "clock: expected HH:MM:SS.hh"},
+      {"clock 10:00:00\nclock 11:00:00", 2, "a second clock line"},
+      {"1 @0 n", 1, "counted from 1"},
+      {"1 @12", 1, "key read @12 without a key"},
+      {"clock-skip wait x to 1", 1, "bad wait number \"x\""},
+      {"clock-skip wait 3 at 1", 1, "expected clock-skip wait W to TIME"},
+      {"end 1 by game frames 2 checksum 12", 1, "bad checksum \"12\""},
+      {"end 1 at frame 3 frames 2 checksum 0123456789abcdef", 1, "expected end TIME"},
+      {"end 1 by game frames 2 checksum 0123456789abcdef\n\n2 q", 3,
+       "nothing but comments may follow the end line"},
+      {"1 \xc3\xa9\xc3\xa9", 1, "unknown key \"\xc3\xa9\xc3\xa9\""},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    try {
+      parse_key_script(c.script);
+      ADD_FAILURE() << "accepted";
+    } catch (const KeyScriptError& e) {
+      EXPECT_EQ(e.line, c.line);
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(KeyScript, ScriptCharactersAreThePCsCodePageBytes) {
+  const auto keys = parse_key_script("1 \xc3\xa9\n2 \"\xc3\x84 \xe2\x96\x88\"\n").keys;
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(keys[0].key, "\x82");  // é
+  EXPECT_EQ(keys[1].key, "\x8e");  // Ä
+  EXPECT_EQ(keys[2].key, " ");
+  EXPECT_EQ(keys[3].key, "\xdb");  // █
+}
+
 }  // namespace
 }  // namespace kv
