@@ -15,7 +15,7 @@ namespace {
 // A symbolic link, or a file that is neither regular nor a directory: written as it
 // stands.
 bool written_directly(const std::filesystem::path& path, const struct stat* st) {
-  struct stat link{};
+  struct stat link {};
   if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return true;
   return st != nullptr && !S_ISREG(st->st_mode) && !S_ISDIR(st->st_mode);
 }
@@ -23,15 +23,14 @@ bool written_directly(const std::filesystem::path& path, const struct stat* st) 
 // A name beside `target` that no other file has: ".NAME.PID-N.part".
 std::filesystem::path temporary_beside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  return target.parent_path() / ("." + target.filename().string() + "." +
-                                 std::to_string(getpid()) + "-" + std::to_string(++counter) +
-                                 ".part");
+  return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) +
+                                 "-" + std::to_string(++counter) + ".part");
 }
 
 }  // namespace
 
 FileReplacement::FileReplacement(const std::filesystem::path& path) : target_(path) {
-  struct stat st{};
+  struct stat st {};
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) {
     error_ = std::strerror(EISDIR);
@@ -116,7 +115,7 @@ std::string write_whole_file(const std::filesystem::path& path, std::string_view
 }
 
 std::string check_writable(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);

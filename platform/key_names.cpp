@@ -43,7 +43,8 @@ const std::vector<NamedKey>& named_keys() {
     for (int f = 1; f <= 10; ++f)
       k.push_back({"f" + std::to_string(f), extended_key(static_cast<char>(';' + f - 1))});
     for (char letter = 'a'; letter <= 'z'; ++letter)
-      k.push_back({std::string("ctrl-") + letter, std::string(1, static_cast<char>(letter - 'a' + 1))});
+      k.push_back(
+          {std::string("ctrl-") + letter, std::string(1, static_cast<char>(letter - 'a' + 1))});
     return k;
   }();
   return keys;

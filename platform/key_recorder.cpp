@@ -38,11 +38,12 @@ std::string seconds_text(double s, const char* format = "%.6f") {
 
 KeyRecorder::KeyRecorder(const std::filesystem::path& path, double start_time_of_day)
     : file_(path) {
-  line("# KESTRAVONDEL! recording: replay it with kestrav --replay FILE or kestrav-headless"
-       " --replay FILE");
+  line(
+      "# KESTRAVONDEL! recording: replay it with kestrav --replay FILE or kestrav-headless"
+      " --replay FILE");
   line("version " + std::to_string(kThisBuild.format) +
-       " pause-step-ns=" + std::to_string(kThisBuild.pause_step_ns) + " cheat-key=" +
-       std::string(1, kThisBuild.cheat_key));
+       " pause-step-ns=" + std::to_string(kThisBuild.pause_step_ns) +
+       " cheat-key=" + std::string(1, kThisBuild.cheat_key));
   line("clock " + time_of_day_text(start_time_of_day));
 }
 

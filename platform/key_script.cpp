@@ -72,8 +72,8 @@ std::vector<std::string> line_keys(std::string_view field, int line) {
   const std::optional<char32_t> c = next_code_point(field, at);
   if (!c) throw KeyScriptError(line, "the key " + quoted_text(field) + " is not UTF-8 text");
   if (at == field.size())
-    throw KeyScriptError(line, "the key " + quoted_text(field) +
-                                   " is no character of the game's (code page 437)");
+    throw KeyScriptError(
+        line, "the key " + quoted_text(field) + " is no character of the game's (code page 437)");
   throw KeyScriptError(line, "unknown key " + quoted_text(field) +
                                  " (a character, \"text\", hex bytes such as 0x1b, or a name: "
                                  "left right up down space enter backspace escape tab kp8 kp2 "

@@ -15,8 +15,7 @@ bool earlier(const ScriptedKey& a, const ScriptedKey& b) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(KeyScript script)
-    : skips_(std::move(script.skips)), end_(script.end) {
+ScriptPlayer::ScriptPlayer(KeyScript script) : skips_(std::move(script.skips)), end_(script.end) {
   for (ScriptedKey& k : script.keys) (k.read ? by_read_ : by_time_).push_back(std::move(k));
   std::stable_sort(by_time_.begin(), by_time_.end(), earlier);
   std::stable_sort(by_read_.begin(), by_read_.end(),
@@ -66,8 +65,8 @@ bool ScriptPlayer::keys_left() const {
 
 void ScriptPlayer::type_at(double time_s, std::string key) {
   ScriptedKey k{time_s, std::move(key), std::nullopt};
-  const auto at = std::upper_bound(
-      by_time_.begin() + static_cast<std::ptrdiff_t>(next_by_time_), by_time_.end(), k, earlier);
+  const auto at = std::upper_bound(by_time_.begin() + static_cast<std::ptrdiff_t>(next_by_time_),
+                                   by_time_.end(), k, earlier);
   by_time_.insert(at, std::move(k));
 }
 

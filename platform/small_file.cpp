@@ -14,7 +14,7 @@ std::string read_small_file(const std::filesystem::path& path, std::string& out)
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
   std::string error;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) error = std::strerror(EISDIR);
   char buf[65536];
   while (error.empty()) {

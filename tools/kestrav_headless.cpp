@@ -68,13 +68,13 @@ std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
     complain(path + ": " + e.what());
     return std::nullopt;
   }
-  if (const std::string problem = replay ? kv::recording_problem(script) : "";
-      !problem.empty()) {
+  if (const std::string problem = replay ? kv::recording_problem(script) : ""; !problem.empty()) {
     complain(path + ": " + problem);
     return std::nullopt;
   }
   kv::HeadlessOptions& o = args.options;
-  if (script.start_time_of_day && !args.clock_given) o.start_time_of_day = *script.start_time_of_day;
+  if (script.start_time_of_day && !args.clock_given)
+    o.start_time_of_day = *script.start_time_of_day;
   o.keys = std::move(script.keys);
   o.clock_skips = std::move(script.skips);
   if (replay) o.recorded_end = script.end;
@@ -185,9 +185,9 @@ int main(int argc, char** argv) {
   ok = write_output(args.state_path, kv::state_json(game)) && ok;
   ok = write_output(args.sound_log_path, kv::sound_log_text(backend.sound_log())) && ok;
   if (recorder) {
-    const std::string why = recorder->finish(kv::run_end_at(
-        platform.keys.position(), backend.ending() == kv::HeadlessEnding::by_game,
-        platform.timing.now(), game.frames, kv::state_checksum(game)));
+    const std::string why = recorder->finish(
+        kv::run_end_at(platform.keys.position(), backend.ending() == kv::HeadlessEnding::by_game,
+                       platform.timing.now(), game.frames, kv::state_checksum(game)));
     if (!why.empty()) {
       complain("cannot write " + kv::quoted_text(args.record_path) + ": " + why);
       ok = false;

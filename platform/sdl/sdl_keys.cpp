@@ -1,7 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
-#include "platform/keyboard.h"
 #include "platform/cp437.h"
+#include "platform/keyboard.h"
 
 namespace kv {
 

@@ -6,9 +6,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <csignal>
-
 #include <charconv>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>

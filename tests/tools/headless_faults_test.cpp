@@ -1,7 +1,6 @@
 // kestrav-headless given bad input: unreadable scripts, outputs it cannot write, runs
 // that would never end, odd text in a script.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -50,11 +49,10 @@ TEST(HeadlessFaults, AWriteThatFailsLeavesWhatWasThere) {
   r.write("end.png", "the last picture");
   r.limit_file_size(1024);  // smaller than a state dump or a picture of the play screen
   r.write("keys.txt", "0.1 n\n");
-  EXPECT_EQ(r.run({"--keys", "keys.txt", "--until", "2", "--snap", "1.5:end.png", "--state",
-                   "st.json"}),
-            1);
-  EXPECT_NE(r.err().find("cannot write \"st.json\": File too large"), std::string::npos)
-      << r.err();
+  EXPECT_EQ(
+      r.run({"--keys", "keys.txt", "--until", "2", "--snap", "1.5:end.png", "--state", "st.json"}),
+      1);
+  EXPECT_NE(r.err().find("cannot write \"st.json\": File too large"), std::string::npos) << r.err();
   EXPECT_NE(r.err().find("end.png: File too large"), std::string::npos) << r.err();
   EXPECT_EQ(r.read("st.json"), "the last state");
   EXPECT_EQ(r.read("end.png"), "the last picture");
@@ -94,7 +92,7 @@ TEST(HeadlessFaults, EveryOutputIsCheckedBeforeTheRunWithTheReason) {
 
 TEST(HeadlessFaults, ARunWaitingForAKeyEndsTenMinutesAfterTheScriptsLastKey) {
   const std::vector<std::pair<const char*, double>> cases = {
-      {"", 0},                // the question, asked at the start, waits for ever
+      {"", 0},             // the question, asked at the start, waits for ever
       {"0.5 n\n", 34000},  // play goes on without a key
   };
   for (const auto& [script, frames] : cases) {

@@ -44,8 +44,9 @@ void record_and_replay(HeadlessRun& r, const RecordedRun& run) {
   r.write("keys.txt", run.keys);
   const auto outputs = [&run](const char* name) {
     const std::string n = name;
-    return std::vector<std::string>{"--state", n + ".json", "--sound-log", n + ".log", "--snap",
-                                    std::to_string(run.snap_s) + ":" + n + ".png"};
+    return std::vector<std::string>{"--state",     n + ".json",
+                                    "--sound-log", n + ".log",
+                                    "--snap",      std::to_string(run.snap_s) + ":" + n + ".png"};
   };
   std::vector<std::string> played = {"--keys", "keys.txt", "--record", "rec.txt"};
   played.insert(played.end(), run.options.begin(), run.options.end());
@@ -143,8 +144,7 @@ TEST(HeadlessReplay, ADamagedRecordingGetsOneLineSayingWhereAndWhat) {
        "line 2: recorded by a build whose busy-pause step is 1"},
       {"no clock", edited(good, "clock ", "# clock "), 2, "not a recording (it has no clock line)"},
       {"a plain key script", "0.5 n\n", 2, "line 1: not a recording (it has no version line)"},
-      {"keys after its end", good + "20 q\n", 2,
-       "nothing but comments may follow the end line"},
+      {"keys after its end", good + "20 q\n", 2, "nothing but comments may follow the end line"},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
