@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
-#include "platform/sdl/cp437.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/headless/headless_args.h"
-#include "platform/headless/key_script.h"
+#include "platform/key_script.h"
+#include "platform/time_of_day.h"
 #include "platform/web/page.h"
 
 namespace kv {
@@ -30,7 +30,7 @@ bool read_test_setup(WebTestSetup& setup, std::string& error) {
   }
   if (const auto script = text_field("keys")) {
     try {
-      setup.keys = parse_key_script(*script);
+      setup.keys = parse_key_script(*script).keys;
     } catch (const KeyScriptError& e) {
       error = std::string("keys: ") + e.what();
       return false;

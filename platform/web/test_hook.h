@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
+#include "platform/key_script.h"
 
 namespace kv {
 
