@@ -40,7 +40,19 @@ void ask_for_exact_wakeups() {
 RealClock::RealClock() : start_ns_(monotonic_ns()) {}
 
 double RealClock::now() const {
-  return static_cast<double>(monotonic_ns() - start_ns_) * 1e-9;
+  const long long stopped = stopped_at_ns_;
+  return static_cast<double>((stopped >= 0 ? stopped : monotonic_ns()) - start_ns_) * 1e-9;
+}
+
+void RealClock::stop() {
+  if (stopped_at_ns_ < 0) stopped_at_ns_ = monotonic_ns();
+}
+
+void RealClock::go_on() {
+  const long long stopped = stopped_at_ns_;
+  if (stopped < 0) return;
+  start_ns_ += monotonic_ns() - stopped;
+  stopped_at_ns_ = -1;
 }
 
 void RealClock::sleep_until(double deadline) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace kv {
 
 // The one source of time. The real clock sleeps; the virtual clock only advances a
@@ -33,15 +35,22 @@ class VirtualClock final : public Clock {
 // the lateness its recent sleeps showed, at most a quarter of a millisecond) and
 // yields the processor for the rest, so it returns within microseconds of the
 // deadline without spinning.
+//
+// The player's pause stops it: while stopped its time stands still, and the game's
+// time goes on from there, as if no time had passed. Only the game's thread stops it
+// and sleeps on it; the sound's thread only reads it.
 class RealClock final : public Clock {
  public:
   RealClock();
   double now() const override;
   void sleep_until(double deadline) override;
   double shortest_sleep() const override { return 0.5e-3; }
+  void stop();
+  void go_on();
 
  private:
-  long long start_ns_;
+  std::atomic<long long> start_ns_;  // where time 0 lies on the system's clock
+  std::atomic<long long> stopped_at_ns_{-1};
   double lateness_ns_ = 100e3;  // running estimate of how late a sleep wakes
 };
 

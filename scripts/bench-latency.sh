@@ -15,16 +15,9 @@ cd "$(dirname "$0")/.."
 presses="${1:-60}"
 build="${2:-build}"
 shift $(($# < 2 ? $# : 2))
-export KESTRAV_BIN="$PWD/$build/kestrav"
-probe="$PWD/$build/latency_probe"
-for f in "$KESTRAV_BIN" "$probe"; do
-  [[ -x "$f" ]] || { echo "bench-latency: no $f (build it first; the probe needs libxtst-dev)" >&2; exit 2; }
-done
-# shellcheck source=../tests/e2e/lib/game.sh
-source tests/e2e/lib/game.sh
-# shellcheck source=../tests/e2e/lib/play_start.sh
-source tests/e2e/lib/play_start.sh
-need_tools Xvfb xdotool import convert
+# shellcheck source=lib/window-bench.sh
+source scripts/lib/window-bench.sh
+bench_needs bench-latency "$build" latency_probe
 
 game_start SDL_AUDIODRIVER=dummy "$@"
 play_start || { echo "bench-latency: the game did not reach play" >&2; exit 1; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/sdl/quiet_alsa.h"
 #include "platform/square_voice.h"
 
 namespace kv {
@@ -24,6 +25,7 @@ constexpr double kLost = 0.05;
 }  // namespace
 
 AudioDevice::AudioDevice(const Clock& clock) : clock_(clock) {
+  quiet_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   audio_up_ = true;
   SDL_AudioSpec want{};
@@ -60,6 +62,10 @@ void AudioDevice::set_volume(int volume) {
 void AudioDevice::set_muted(bool muted) {
   muted_ = muted;
   update_gain();
+}
+
+void AudioDevice::set_paused(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 void AudioDevice::update_gain() {

@@ -32,6 +32,8 @@ class AudioDevice final : public ToneSink {
   void set_volume(int volume);
   void set_muted(bool muted);
   bool muted() const { return muted_; }
+  // The game is paused: the device plays nothing and the voice does not go on.
+  void set_paused(bool paused);
   // False when there was no sound device to open: the game plays without sound.
   bool has_device() const { return device_ != 0; }
 

@@ -26,10 +26,12 @@ GameWindow::GameWindow(const WindowSettings& settings) {
                        windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
   if (!window_) throw SdlStartFailure(sdl_failure("cannot open the game's window"));
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
+  x11_.emplace(window_);
 }
 
 GameWindow::~GameWindow() {
   SDL_DestroyWindow(window_);
+  x11_->take_errors();
 }
 
 bool GameWindow::toggle_fullscreen() {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/sdl/window_settings.h"
+#include "platform/sdl/x11_watch.h"
 
 namespace kv {
 
@@ -17,6 +20,8 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   SDL_Window* get() const { return window_; }
+  // The window as the X server treats it from outside.
+  X11Watch& x11() { return *x11_; }
   // Desktop fullscreen on and off; leaving it gives the window its size back. True
   // when the window is now on the full screen.
   bool toggle_fullscreen();
@@ -25,6 +30,7 @@ class GameWindow {
 
  private:
   SDL_Window* window_ = nullptr;
+  std::optional<X11Watch> x11_;
   int windowed_w_ = 0, windowed_h_ = 0;
 };
 

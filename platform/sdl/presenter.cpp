@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/sdl/palette_colours.h"
+#include "platform/sdl/pause_banner.h"
 #include "platform/sdl/present_layout.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
@@ -98,9 +99,10 @@ SDL_Texture* Presenter::enlarged(int width, int height) {
   return target_;
 }
 
-void Presenter::show(const Screen& screen) {
+void Presenter::show(const Screen& screen, bool paused) {
   if (surface_) {
     surface_->show(screen);
+    if (paused) surface_->lay_over(pause_banner(surface_->layout()));
     return;
   }
   int out_w = 0, out_h = 0;
@@ -129,6 +131,11 @@ void Presenter::show(const Screen& screen) {
     SDL_RenderClear(renderer_);
   }
   SDL_RenderCopy(renderer_, source, nullptr, &picture);
+  if (paused)
+    for (const BannerPiece& piece : pause_banner(l)) {
+      SDL_SetRenderDrawColor(renderer_, piece.colour.r, piece.colour.g, piece.colour.b, 255);
+      SDL_RenderFillRect(renderer_, &piece.rect);
+    }
   SDL_RenderPresent(renderer_);
 }
 

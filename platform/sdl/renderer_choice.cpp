@@ -1,6 +1,9 @@
 #include "platform/sdl/renderer_choice.h"
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/sdl/sdl_start_failure.h"
@@ -28,6 +31,18 @@ bool is_software_opengl(SDL_Renderer* renderer) {
   return false;
 }
 
+// A GPU the game may draw with shows as a DRM render node it can open. Without one,
+// OpenGL could only be drawn by the processor, and merely trying it would leave Mesa's
+// software renderer loaded, its worker threads running, for the rest of the game.
+bool has_render_node() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD") &&
+        access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  return false;
+}
+
 bool draws_into_textures(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -38,6 +53,10 @@ bool draws_into_textures(SDL_Renderer* renderer) {
 SDL_Renderer* gpu_renderer(SDL_Window* window) {
   // A renderer the player asked for by SDL_RENDER_DRIVER is taken as it is.
   const bool chosen_by_player = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen_by_player && !has_render_node()) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return nullptr;
+  }
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
     if (chosen_by_player || (draws_into_textures(r) && !is_software_opengl(r))) return r;
     SDL_DestroyRenderer(r);

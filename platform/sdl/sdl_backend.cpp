@@ -3,16 +3,20 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
-#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/screenshot.h"
 
 namespace kv {
 
 namespace {
+// How long a paused game sleeps between looks at the window when nothing happens.
+constexpr int kPausedLook = 250;  // ms
+
 double local_time_of_day() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -31,6 +35,7 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
       presenter_(window_.get()),
       start_time_of_day_(local_time_of_day()),
       schedule_(1.0 / window_.refresh_rate()) {
+  if (!audio_.has_device()) std::fputs("kestrav: no sound device: playing without sound\n", stderr);
   audio_.set_volume(settings.get().volume);
   audio_.set_muted(muted);
 }
@@ -39,31 +44,84 @@ SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::pump(KeyBuffer& keys) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        throw ProgramEnd{};
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          window_needs_picture_ = true;
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        presenter_.forget_targets();
+  while (SDL_PollEvent(&e)) take(e, &keys);
+  if (window_.x11().window_gone()) throw ProgramEnd{};
+  if (pause_asked_) hold_paused();
+}
+
+void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
+  switch (e.type) {
+    case SDL_QUIT:
+      throw ProgramEnd{};
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         window_needs_picture_ = true;
-        break;
-      default: {
-        const KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
-        if (t.toggle_fullscreen) {
-          WindowSettings s = settings_.get();
-          s.fullscreen = window_.toggle_fullscreen();
-          settings_.change(s);
-        }
-        for (const std::string& key : t.keys) keys.push(key);
-      }
+      break;
+    case SDL_SYSWMEVENT:
+      window_.x11().take(e);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presenter_.forget_targets();
+      window_needs_picture_ = true;
+      break;
+    default: {
+      const KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
+      act_on(t.window_key);
+      if (keys)
+        for (const std::string& key : t.keys) keys->push(key);
     }
   }
+}
+
+void SdlBackend::act_on(WindowKey key) {
+  switch (key) {
+    case WindowKey::none:
+      break;
+    case WindowKey::fullscreen: {
+      WindowSettings s = settings_.get();
+      s.fullscreen = window_.toggle_fullscreen();
+      settings_.change(s);
+      break;
+    }
+    case WindowKey::pause:
+      if (paused_)
+        paused_ = false;
+      else
+        pause_asked_ = true;
+      break;
+    case WindowKey::mute:
+      audio_.set_muted(!audio_.muted());
+      break;
+    case WindowKey::screenshot:
+      if (screen_) std::printf("kestrav: %s\n", write_screenshot(*screen_).c_str());
+      std::fflush(stdout);
+      break;
+  }
+}
+
+// The game stands still inside this call: its clock stopped, the sound held, the
+// banner over the picture; the window still answers (closing, exposing, its keys).
+void SdlBackend::hold_paused() {
+  pause_asked_ = false;
+  paused_ = true;
+  real_clock_.stop();
+  audio_.set_paused(true);
+  window_needs_picture_ = true;
+  while (paused_) {
+    if (window_needs_picture_ && screen_) {
+      presenter_.forget_shown();
+      presenter_.show(*screen_, true);
+      window_needs_picture_ = false;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, kPausedLook)) take(e, nullptr);
+    if (window_.x11().window_gone()) throw ProgramEnd{};
+  }
+  audio_.set_paused(false);
+  real_clock_.go_on();
+  window_needs_picture_ = true;  // the picture without the banner
 }
 
 void SdlBackend::present(const Screen& screen) {
@@ -75,6 +133,7 @@ void SdlBackend::present_in_passing(const Screen& screen) {
 }
 
 void SdlBackend::show_if_due(ShowSchedule::Point point, const Screen& screen) {
+  screen_ = &screen;
   const double now = real_clock_.now();
   if (window_needs_picture_) schedule_.show_again();
   if (!schedule_.should_show(point, screen.generation(), now)) return;

@@ -6,6 +6,7 @@
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/remembered_settings.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/show_schedule.h"
 
@@ -17,6 +18,10 @@ namespace kv {
 // The picture is shown only when it changed (or the window needs it again), about
 // once per display refresh: at a wait's start at once, at a point in passing only
 // when nothing was shown for a while (ShowSchedule).
+//
+// The window's own keys act here and never reach the game: the full screen, mute,
+// screenshot, and the pause, which stops the game's clock and the sound and holds
+// the game inside the event pump, the banner over the picture, until the same key.
 class SdlBackend final : public Backend {
  public:
   // The window and the sound as `settings` say; a change the player makes to them
@@ -33,6 +38,10 @@ class SdlBackend final : public Backend {
 
  private:
   void show_if_due(ShowSchedule::Point point, const Screen& screen);
+  // One event from SDL; its keys go to `keys` (nowhere while paused: nullptr).
+  void take(const SDL_Event& event, KeyBuffer* keys);
+  void act_on(WindowKey key);
+  void hold_paused();
 
   RememberedSettings& settings_;
   SdlSession session_;
@@ -44,6 +53,9 @@ class SdlBackend final : public Backend {
   ShowSchedule schedule_;
 
   bool window_needs_picture_ = true;  // exposed, resized, or its targets were lost
+  const Screen* screen_ = nullptr;    // the game's screen, known from its first showing
+  bool pause_asked_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace kv

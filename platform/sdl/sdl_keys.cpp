@@ -58,10 +58,8 @@ char extended_scan(SDL_Scancode code) {
       return 'R';
     case SDL_SCANCODE_DELETE:
       return 'S';
-    case SDL_SCANCODE_F12:
-      return '\x86';
     default:
-      if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10)
+      if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F8)
         return static_cast<char>(';' + (code - SDL_SCANCODE_F1));
       return 0;
   }
@@ -89,12 +87,28 @@ char control_character(const SDL_Keysym& key) {
   return 0;
 }
 
+WindowKey window_key(const SDL_Keysym& key) {
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  if (key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT)))
+    return WindowKey::fullscreen;
+  switch (key.scancode) {
+    case SDL_SCANCODE_PAUSE:
+    case SDL_SCANCODE_F10:
+      return WindowKey::pause;
+    case SDL_SCANCODE_F9:
+      return WindowKey::mute;
+    case SDL_SCANCODE_F12:
+      return WindowKey::screenshot;
+    default:
+      return WindowKey::none;
+  }
+}
+
 KeyTranslation from_key_down(const SDL_KeyboardEvent& press, bool num_lock) {
   const SDL_Keysym& key = press.keysym;
   KeyTranslation out;
-  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
-  if (key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT))) {
-    out.toggle_fullscreen = press.repeat == 0;  // a held key toggles once
+  if (const WindowKey w = window_key(key); w != WindowKey::none) {
+    if (press.repeat == 0) out.window_key = w;  // a held key acts once
     return out;
   }
   if (const char scan = keypad_scan(key.scancode)) {

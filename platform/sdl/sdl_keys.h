@@ -7,11 +7,16 @@
 
 namespace kv {
 
+// The window's own keys: they act on the window and never reach the game, so a typed
+// name can use every character key. F11 or Alt+Enter switch the full screen, Pause or
+// F10 pause, F9 mutes, F12 takes a screenshot.
+enum class WindowKey { none, fullscreen, pause, mute, screenshot };
+
 // What one SDL event means to the keyboard: key values for the type-ahead buffer,
-// or the fullscreen toggle (which never reaches the buffer).
+// or one of the window's keys.
 struct KeyTranslation {
   std::vector<std::string> keys;
-  bool toggle_fullscreen = false;
+  WindowKey window_key = WindowKey::none;
 };
 
 // Printable characters come from text input (so case, shifted symbols and the

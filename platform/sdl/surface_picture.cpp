@@ -50,4 +50,13 @@ void SurfacePicture::show(const Screen& screen) {
     SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
 }
 
+void SurfacePicture::lay_over(const std::vector<BannerPiece>& pieces) {
+  SDL_Surface* s = framebuffer(window_);
+  if (!s || pieces.empty() || s != surface_) return;
+  for (const BannerPiece& p : pieces)
+    SDL_FillRect(s, &p.rect, SDL_MapRGB(s->format, p.colour.r, p.colour.g, p.colour.b));
+  SDL_UpdateWindowSurfaceRects(window_, &pieces.front().rect, 1);
+  forget();
+}
+
 }  // namespace kv

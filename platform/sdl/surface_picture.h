@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl/frame_changes.h"
+#include "platform/sdl/pause_banner.h"
 #include "platform/sdl/picture_scaler.h"
 
 namespace kv {
@@ -21,6 +22,10 @@ class SurfacePicture {
   static SDL_Surface* framebuffer(SDL_Window* window);
 
   void show(const Screen& screen);
+  // Fills the pieces over the picture last shown and shows them; the next show draws
+  // the whole picture again.
+  void lay_over(const std::vector<BannerPiece>& pieces);
+  const PresentLayout& layout() const { return layout_; }
   // The window lost what it showed (exposed): the next show draws all of it.
   void forget() { fresh_ = false; }
 

@@ -9,30 +9,21 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 tools="$(dirname "${KESTRAV_BIN:?}")"
-# shellcheck source=lib/game.sh
-source "$here/lib/game.sh"
-# shellcheck source=lib/play_start.sh
-source "$here/lib/play_start.sh"
-need_tools Xvfb xdotool import convert
+# shellcheck source=lib/disk_audio.sh
+source "$here/lib/disk_audio.sh"
 
-raw="$(mktemp -u)"
-game_start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw"
-trap 'rm -f "$raw"; game_cleanup' EXIT
-play_start || { echo "no play screen with the ship"; exit 1; }
-
-rate=48000
+disk_audio_play
 tick=$(awk 'BEGIN { printf "%.6f", 65536 / 1193182 }')
 want_length=$(awk -v t="$tick" 'BEGIN { printf "%.6f", 0.3 * t }')
-size() { stat -c %s "$raw" 2>/dev/null || echo 0; }
 now() { date +%s.%N; }
 
 result=""
 for attempt in 1 2 3 4; do
-  s0=$(size)
+  s0=$(recorded_bytes)
   t0=$(now)
   xdotool key space
   sleep 2.5
-  s1=$(size)
+  s1=$(recorded_bytes)
   t1=$(now)
   # Tones recorded since the key was pressed, with the driver's pace over that time.
   pace=$(awk -v a="$s0" -v b="$s1" -v t0="$t0" -v t1="$t1" -v r="$rate" \

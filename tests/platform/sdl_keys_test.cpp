@@ -45,7 +45,7 @@ struct Case {
   SDL_Event event;
   bool num_lock;
   std::vector<std::string> keys;
-  bool toggle_fullscreen = false;
+  WindowKey window_key = WindowKey::none;
 };
 
 class SdlKeys : public ::testing::TestWithParam<Case> {};
@@ -54,7 +54,7 @@ TEST_P(SdlKeys, GiveTheKeyValuesThePcGave) {
   const Case& c = GetParam();
   const KeyTranslation t = translate_key_event(c.event, c.num_lock);
   EXPECT_EQ(t.keys, c.keys) << c.what;
-  EXPECT_EQ(t.toggle_fullscreen, c.toggle_fullscreen) << c.what;
+  EXPECT_EQ(t.window_key, c.window_key) << c.what;
 }
 
 const Case kCases[] = {
@@ -83,8 +83,7 @@ const Case kCases[] = {
     {"Insert", key_down(SDL_SCANCODE_INSERT, SDLK_INSERT), false, {ext('R')}},
     {"Delete", key_down(SDL_SCANCODE_DELETE, SDLK_DELETE), false, {ext('S')}},
     {"F1", key_down(SDL_SCANCODE_F1, SDLK_F1), false, {ext(';')}},
-    {"F10", key_down(SDL_SCANCODE_F10, SDLK_F10), false, {ext('D')}},
-    {"F12", key_down(SDL_SCANCODE_F12, SDLK_F12), false, {ext('\x86')}},
+    {"F8", key_down(SDL_SCANCODE_F8, SDLK_F8), false, {ext('B')}},
     // Control characters.
     {"Enter", key_down(SDL_SCANCODE_RETURN, SDLK_RETURN), false, {"\r"}},
     {"keypad Enter", key_down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), true, {"\r"}},
@@ -118,11 +117,24 @@ const Case kCases[] = {
      key_down(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, 1),
      false,
      {ext('H')}},
-    // Fullscreen keys and everything else never reach the buffer.
-    {"F11", key_down(SDL_SCANCODE_F11, SDLK_F11), false, {}, true},
+    // The window's keys and everything else never reach the buffer.
+    {"F11", key_down(SDL_SCANCODE_F11, SDLK_F11), false, {}, WindowKey::fullscreen},
     {"held F11 toggles once", key_down(SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, 1), false, {}},
-    {"Alt+Enter", key_down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), false, {}, true},
-    {"Alt+keypad Enter", key_down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT), true, {}, true},
+    {"Alt+Enter",
+     key_down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
+     false,
+     {},
+     WindowKey::fullscreen},
+    {"Alt+keypad Enter",
+     key_down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT),
+     true,
+     {},
+     WindowKey::fullscreen},
+    {"Pause", key_down(SDL_SCANCODE_PAUSE, SDLK_PAUSE), false, {}, WindowKey::pause},
+    {"F10 pauses too", key_down(SDL_SCANCODE_F10, SDLK_F10), true, {}, WindowKey::pause},
+    {"held Pause pauses once", key_down(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE, 1), false, {}},
+    {"F9", key_down(SDL_SCANCODE_F9, SDLK_F9), false, {}, WindowKey::mute},
+    {"F12", key_down(SDL_SCANCODE_F12, SDLK_F12), false, {}, WindowKey::screenshot},
     {"key release", key_up(SDL_SCANCODE_UP, SDLK_UP), false, {}},
     {"Shift alone", key_down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), false, {}},
     {"Num Lock itself", key_down(SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR), false, {}},

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# F9 mutes and unmutes, through the real audio path (SDL's disk audio driver writes
+# what the device takes to a file): after F9 a shot's tone leaves the recording
+# silent; after F9 again the next shot sounds its 1,020 Hz.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+tools="$(dirname "${KESTRAV_BIN:?}")"
+# shellcheck source=lib/disk_audio.sh
+source "$here/lib/disk_audio.sh"
+
+disk_audio_play
+# Seconds of recording so far.
+recorded() { awk -v b="$(recorded_bytes)" -v r="$rate" 'BEGIN { printf "%.4f", b / 4 / r }'; }
+# The tones recorded from second $1 on.
+tones_from() { "$tools/audio_probe" "$raw" "$rate" | awk -v from="$1" '$1 >= from'; }
+
+xdotool key F9
+sleep 0.3
+from="$(recorded)"
+xdotool key space
+sleep 2
+heard="$(tones_from "$from")"
+[ -z "$heard" ] || { echo "muted, yet the recording holds tones:"; echo "$heard"; exit 1; }
+echo "F9: a shot and two seconds of play leave the recording silent"
+
+xdotool key F9
+sleep 0.3
+shot=""
+for attempt in 1 2 3 4; do
+  from="$(recorded)"
+  xdotool key space
+  sleep 2
+  shot="$(tones_from "$from" | awk '$3 > 1010 && $3 < 1031 { print; exit }')"
+  [ -n "$shot" ] && break
+  echo "attempt $attempt: no shot tone yet"
+done
+[ -n "$shot" ] || { echo "after F9 again the shot's tone is missing"; tones_from 0; exit 1; }
+echo "F9 again: the shot sounds again (start length Hz: $shot)"
+game_quit

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# What the world outside can do to the window, and what the player then reads. With no
+# sound device standard error holds the game's one line about it and nothing of
+# alsa-lib's; with one it holds nothing. The window destroyed by another program ends
+# the game as closing it does: status 0, nothing printed. The X server going away ends
+# it with one line and status 1.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
+need_tools Xvfb xdotool
+
+# Waits (up to 20 s) for the game to end; its status in $status.
+ends() {
+  local i
+  status=0
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && { echo "$1: the game goes on"; exit 1; }
+  wait "$game" || status=$?
+  game=""
+}
+
+empty="$(mktemp)"
+game_start SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$empty"
+rm -f "$empty"
+for _ in $(seq 1 50); do [ -s "$work/out.txt" ] && break; sleep 0.1; done
+[ "$(cat "$work/out.txt")" = "kestrav: no sound device: playing without sound" ] ||
+  { echo "without a sound device the game printed:"; cat "$work/out.txt"; exit 1; }
+echo "no sound device: \"$(cat "$work/out.txt")\" and nothing else"
+
+xdotool windowclose "$win"
+ends "the window destroyed"
+[ "$status" -eq 0 ] || { echo "the window destroyed ended the game with status $status"; cat "$work/out.txt"; exit 1; }
+[ "$(grep -c . "$work/out.txt")" -eq 1 ] || { echo "the window destroyed printed:"; cat "$work/out.txt"; exit 1; }
+echo "the window destroyed from outside: status 0, nothing printed"
+rm -f "$work/config/kestravondel/settings"
+
+game_launch SDL_AUDIODRIVER=dummy
+# The settings file is written once the window and the sound are set up.
+for _ in $(seq 1 100); do [ -s "$work/config/kestravondel/settings" ] && break; sleep 0.1; done
+[ ! -s "$work/out.txt" ] || { echo "with a sound device the game printed:"; cat "$work/out.txt"; exit 1; }
+xvfb_stop
+ends "the display lost"
+[ "$status" -eq 1 ] || { echo "the display lost ended the game with status $status"; cat "$work/out.txt"; exit 1; }
+[ "$(cat "$work/out.txt")" = "kestrav: lost the connection to the display" ] ||
+  { echo "the display lost printed:"; cat "$work/out.txt"; exit 1; }
+echo "the display lost: status 1, \"$(cat "$work/out.txt")\""
