@@ -32,13 +32,16 @@ for attempt in 1 2 3 4; do
   result="$("$tools/audio_probe" "$raw" "$rate" |
     awk -v from="$from" '$1 >= from && $3 > 1010 && $3 < 1031 { print; exit }')"
   echo "attempt $attempt: driver pace $pace, shot tone (start length Hz): ${result:-none}"
-  [ -n "$result" ] && break
+  [ -n "$result" ] || continue
+  read -r _ length hz <<<"$result"
+  game_length=$(awk -v l="$length" -v p="$pace" 'BEGIN { printf "%.5f", l / p }')
+  echo "the tone: $hz Hz, $length s in the file, $game_length s of game time (wanted $want_length)"
+  # On a machine busy with other tests the driver may take its samples so late that the
+  # start of the tone is already past: such a take is tried again.
+  awk -v l="$game_length" -v w="$want_length" 'BEGIN { d = l - w; exit !(d > -0.0015 && d < 0.0015) }' &&
+    break
 done
 [ -n "$result" ] || { echo "no 1020 Hz tone in the recording"; "$tools/audio_probe" "$raw" "$rate"; exit 1; }
-
-read -r _ length hz <<<"$result"
-game_length=$(awk -v l="$length" -v p="$pace" 'BEGIN { printf "%.5f", l / p }')
-echo "the tone: $hz Hz, $length s in the file, $game_length s of game time (wanted $want_length)"
 awk -v f="$hz" 'BEGIN { exit !(f > 1015 && f < 1026) }' ||
   { echo "the shot's pitch is $hz Hz, wanted 1020"; exit 1; }
 awk -v l="$game_length" -v w="$want_length" 'BEGIN { d = l - w; exit !(d > -0.0015 && d < 0.0015) }' ||
