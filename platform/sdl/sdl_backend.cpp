@@ -45,6 +45,7 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::pump(KeyBuffer& keys) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) take(e, &keys);
+  for (const std::string& key : pads_.repeats(real_clock_.now())) keys.push(key);
   if (window_.x11().window_gone()) throw ProgramEnd{};
   if (pause_asked_) hold_paused();
 }
@@ -67,7 +68,10 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       window_needs_picture_ = true;
       break;
     default: {
-      const KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
+      KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
+      for (const std::string& key : t.keys) pads_.saw_key(key);
+      if (t.keys.empty() && t.window_key == WindowKey::none)
+        t = pads_.translate(e, real_clock_.now());
       act_on(t.window_key);
       if (keys)
         for (const std::string& key : t.keys) keys->push(key);

@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/sdl/audio_device.h"
+#include "platform/sdl/game_pads.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/remembered_settings.h"
@@ -19,6 +20,7 @@ namespace kv {
 // once per display refresh: at a wait's start at once, at a point in passing only
 // when nothing was shown for a while (ShowSchedule).
 //
+// A game controller's buttons become the game's ordinary keys here (GamePads).
 // The window's own keys act here and never reach the game: the full screen, mute,
 // screenshot, and the pause, which stops the game's clock and the sound and holds
 // the game inside the event pump, the banner over the picture, until the same key.
@@ -48,6 +50,7 @@ class SdlBackend final : public Backend {
   GameWindow window_;
   Presenter presenter_;
   RealClock real_clock_;
+  GamePads pads_;
   AudioDevice audio_{real_clock_};
   double start_time_of_day_ = 0.0;
   ShowSchedule schedule_;
