@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/key_script.h"
+#include "platform/quoted_text.h"
 #include "platform/sdl/setting_values.h"
 
 namespace kv {
 
 namespace {
+
+constexpr double kSlowestReplay = 0.1;
+constexpr double kFastestReplay = 16.0;
+
+std::optional<std::string> file_name(std::string& field, std::string_view option,
+                                     std::string_view value) {
+  if (value.empty()) return std::string(option) + ": empty file name";
+  field = value;
+  return std::nullopt;
+}
 
 // One option: its name, the name of its value (empty when it takes none), its line of
 // help, and what it sets. `set` returns what was wrong with the value, or nothing.
@@ -59,6 +71,20 @@ const Option kOptions[] = {
        c.mute = true;
        return std::nullopt;
      }},
+    {"record", "FILE", "record the game into FILE, for --replay",
+     [](CommandLine& c, std::string_view v) { return file_name(c.record_path, "--record", v); }},
+    {"replay", "FILE", "show the game recorded in FILE (Escape stops it)",
+     [](CommandLine& c, std::string_view v) { return file_name(c.replay_path, "--replay", v); }},
+    {"replay-speed", "X", "show the replay X times as fast, 0.1 to 16 (silent but at 1)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       // A speed is a decimal number like a time of the run.
+       c.replay_speed = parse_seconds(v);
+       if (!c.replay_speed || *c.replay_speed < kSlowestReplay || *c.replay_speed > kFastestReplay)
+         return "--replay-speed takes a number from 0.1 to 16, not " + quoted_text(v);
+       return std::nullopt;
+     }},
+    {"state", "FILE", "write the game's state as JSON into FILE when it ends",
+     [](CommandLine& c, std::string_view v) { return file_name(c.state_path, "--state", v); }},
 };
 
 const Option* find_option(std::string_view name) {
@@ -110,6 +136,9 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     }
     if (std::optional<std::string> why = option->set(c, value)) return failed(std::move(*why));
   }
+  if (c.replay_speed && c.replay_path.empty()) return failed("--replay-speed needs --replay");
+  if (!c.replay_path.empty() && !c.record_path.empty())
+    return failed("--record and --replay cannot go together");
   return c;
 }
 

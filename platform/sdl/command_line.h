@@ -18,6 +18,11 @@ struct CommandLine {
   std::optional<int> scale;   // the window as this whole multiple of 640x480
   std::optional<int> volume;  // 0..100
   bool mute = false;
+
+  std::string record_path;             // --record: where the game is recorded
+  std::string replay_path;             // --replay: the recording shown instead of a game
+  std::optional<double> replay_speed;  // --replay-speed: how fast, 1 the game's own speed
+  std::string state_path;              // --state: where the state dump goes at the end
 };
 
 // Reads the arguments after the program's name. Options are long ("--scale 2" or

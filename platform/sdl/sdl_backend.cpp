@@ -43,11 +43,13 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
 SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::pump(KeyBuffer& keys) {
+  if (tap_) tap_->pump_begins(keys, game_clock_.now());
   SDL_Event e;
   while (SDL_PollEvent(&e)) take(e, &keys);
-  for (const std::string& key : pads_.repeats(real_clock_.now())) keys.push(key);
+  for (const std::string& key : pads_.repeats(real_clock_.now())) hand_in(keys, key);
   if (window_.x11().window_gone()) throw ProgramEnd{};
   if (pause_asked_) hold_paused();
+  if (tap_) tap_->pump_ends();
 }
 
 void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
@@ -74,9 +76,25 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
         t = pads_.translate(e, real_clock_.now());
       act_on(t.window_key);
       if (keys)
-        for (const std::string& key : t.keys) keys->push(key);
+        for (const std::string& key : t.keys) hand_in(*keys, key);
     }
   }
+}
+
+void SdlBackend::hand_in(KeyBuffer& keys, const std::string& key) {
+  if (tap_)
+    tap_->keyboard_key(keys, key, game_clock_.now());
+  else
+    keys.push(key);
+}
+
+std::optional<double> SdlBackend::catch_up(const RunPosition& at, std::optional<double> behind) {
+  return tap_ ? tap_->catch_up(at, behind) : behind;
+}
+
+void SdlBackend::set_speed(double speed) {
+  game_clock_.set_speed(speed);
+  if (speed != 1.0) audio_.set_muted(true);
 }
 
 void SdlBackend::act_on(WindowKey key) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/key_tap.h"
+#include "platform/scaled_clock.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/game_pads.h"
 #include "platform/sdl/game_window.h"
@@ -31,15 +35,26 @@ class SdlBackend final : public Backend {
   SdlBackend(RememberedSettings& settings, bool muted);
   ~SdlBackend() override;
 
-  Clock& clock() override { return real_clock_; }
+  Clock& clock() override { return game_clock_; }
   ToneSink& tones() override { return audio_; }
   double start_time_of_day() const override { return start_time_of_day_; }
   void pump(KeyBuffer& keys) override;
   void present(const Screen& screen) override;
   void present_in_passing(const Screen& screen) override;
+  std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
+
+  // Before the game starts: the keyboard's keys go through `tap` (a recording or a
+  // replay; nullptr: straight to the game), the run starts at this time of day, and
+  // the game's clock runs `speed` times as fast as real time (the sound is off at any
+  // speed but 1).
+  void set_key_tap(KeyTap* tap) { tap_ = tap; }
+  void set_start_time_of_day(double seconds) { start_time_of_day_ = seconds; }
+  void set_speed(double speed);
 
  private:
   void show_if_due(ShowSchedule::Point point, const Screen& screen);
+  // Every key for the game goes through here: into the buffer, or to the tap.
+  void hand_in(KeyBuffer& keys, const std::string& key);
   // One event from SDL; its keys go to `keys` (nowhere while paused: nullptr).
   void take(const SDL_Event& event, KeyBuffer* keys);
   void act_on(WindowKey key);
@@ -51,7 +66,9 @@ class SdlBackend final : public Backend {
   Presenter presenter_;
   RealClock real_clock_;
   GamePads pads_;
-  AudioDevice audio_{real_clock_};
+  ScaledClock game_clock_{real_clock_};
+  AudioDevice audio_{game_clock_};
+  KeyTap* tap_ = nullptr;
   double start_time_of_day_ = 0.0;
   ShowSchedule schedule_;
 

@@ -1,18 +1,20 @@
 # shellcheck shell=bash
 # Getting the real game under Xvfb from its start to the play screen. Source this file
 # after lib/game.sh.
-#   play_start   answers "n" to the instructions question until the play screen shows
-#                the ship (its wing at game pixel (15, 459) in yellow) in the window
-#                $win. False after about 30 seconds.
+#   play_start [KEY]
+#                answers "n" (or types KEY; nothing when KEY is "") to the
+#                instructions question until the play screen shows the ship (its wing
+#                at game pixel (15, 459) in yellow) in the window $win. False after
+#                about 30 seconds.
 #   ship_x FILE  prints the ship's x in game pixels (its reference point, the middle of
 #                its wings) as a picture of the window shows it, at any window size;
 #                "none" when the wings are not found.
 # The question drops keys typed before it is asked, so "n" is typed again until taken.
 
 play_start() {
-  local png="$work/play_start.png" i w h px py pw ph colour
+  local key="${1-n}" png="$work/play_start.png" i w h px py pw ph colour
   for ((i = 0; i < 60; i++)); do
-    xdotool type n
+    if [ -n "$key" ]; then xdotool type "$key"; fi
     sleep 0.5
     read -r w h < <(window_size)
     read -r px py pw ph < <(picture_rect "$w" "$h")

@@ -1,0 +1,86 @@
+#include "core/recorded_play.h"
+
+#include "core/state_checksum.h"
+#include "core/state_dump.h"
+#include "platform/file_replacement.h"
+#include "platform/quoted_text.h"
+#include "platform/small_file.h"
+#include "platform/time_of_day.h"
+
+namespace kv {
+
+namespace {
+
+std::string unwritable(const char* option, const std::string& path) {
+  if (path.empty()) return {};
+  const std::string why = check_writable(path);
+  return why.empty() ? why
+                     : std::string(option) + " " + quoted_text(path) + ": cannot write there: " + why;
+}
+
+}  // namespace
+
+std::string RecordedPlay::prepare(const Files& files) {
+  files_ = files;
+  for (const std::string& why :
+       {unwritable("--record", files.record), unwritable("--state", files.state)})
+    if (!why.empty()) return why;
+  if (files.replay.empty()) return {};
+  std::string text;
+  if (const std::string why = read_small_file(files.replay, text); !why.empty())
+    return "cannot read the recording " + quoted_text(files.replay) + ": " + why;
+  try {
+    recording_ = parse_key_script(text);
+  } catch (const KeyScriptError& e) {
+    return files.replay + ": " + e.what();
+  }
+  if (const std::string problem = recording_problem(*recording_); !problem.empty())
+    return files.replay + ": " + problem;
+  return {};
+}
+
+double RecordedPlay::start_time_of_day(double machine) const {
+  if (recording_) return *recording_->start_time_of_day;
+  return *parse_time_of_day(time_of_day_text(machine));
+}
+
+KeyTap* RecordedPlay::start(double start_time_of_day) {
+  if (recording_) {
+    replay_tap_ = std::make_unique<ReplayTap>(*recording_);
+    return replay_tap_.get();
+  }
+  if (files_.record.empty()) return nullptr;
+  recorder_ = std::make_unique<KeyRecorder>(files_.record, start_time_of_day);
+  recording_tap_ = std::make_unique<RecordingTap>(*recorder_);
+  return recording_tap_.get();
+}
+
+int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {
+  int status = 0;
+  const auto fail = [&](const std::string& path, const std::string& why) {
+    messages.push_back("cannot write " + quoted_text(path) + ": " + why);
+    status = 1;
+  };
+  if (!files_.state.empty())
+    if (const std::string why = write_whole_file(files_.state, state_json(g)); !why.empty())
+      fail(files_.state, why);
+  const bool by_game = !(recording_tap_ && recording_tap_->ended_by_machine()) &&
+                       !(replay_tap_ && replay_tap_->ended_by_machine());
+  const RunEnd end =
+      run_end_at(g.p.keys.position(), by_game, g.p.timing.now(), g.frames, state_checksum(g));
+  if (recorder_)
+    if (const std::string why = recorder_->finish(end); !why.empty()) fail(files_.record, why);
+  if (!replay_tap_) return status;
+  if (replay_tap_->stopped()) {
+    messages.push_back("the replay was stopped before the end of its recording");
+    return status;
+  }
+  const RunEnd& recorded = *recording_->end;
+  const std::string difference = replay_difference(recorded, end);
+  if (difference.empty()) return status;
+  messages.push_back(files_.replay + ": line " + std::to_string(recorded.line) +
+                     ": the replay went otherwise than its recording: " + difference);
+  return 3;
+}
+
+}  // namespace kv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "platform/key_recorder.h"
+#include "platform/key_tap.h"
+#include "platform/key_taps.h"
+
+namespace kv {
+
+// What kestrav's --record, --replay and --state ask of a game in the window: set up
+// before the window opens, so that a bad file is found at once, and finished when the
+// game ends.
+class RecordedPlay {
+ public:
+  struct Files {
+    std::string record;  // where to record the game, if anywhere
+    std::string replay;  // the recording to replay, if any
+    std::string state;   // where the state dump goes when the game ends, if anywhere
+  };
+
+  // Reads the recording to replay and checks that the files to write can be written:
+  // "" or what is wrong, in one line.
+  std::string prepare(const Files& files);
+  // The time of day the run starts at: the recording's when replaying, else the
+  // machine's, to the hundredth a recording keeps.
+  double start_time_of_day(double machine) const;
+  // Starts recording (the run starting at `start_time_of_day`); gives the tap the
+  // machine's keys go through, nullptr when the game is neither recorded nor replayed.
+  KeyTap* start(double start_time_of_day);
+  // The game has ended: writes the state and the recording, and compares a replay's
+  // end with its recording's. Adds a line to `messages` for anything to say; returns
+  // the exit status: 0, 1 when a file could not be written, 3 when the replay went
+  // otherwise than its recording.
+  int finish(const Game& g, std::vector<std::string>& messages);
+
+ private:
+  Files files_;
+  std::optional<KeyScript> recording_;
+  std::unique_ptr<KeyRecorder> recorder_;
+  std::unique_ptr<RecordingTap> recording_tap_;
+  std::unique_ptr<ReplayTap> replay_tap_;
+};
+
+}  // namespace kv

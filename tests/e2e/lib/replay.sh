@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# Recording games in the real window and replaying them. Source this file (it sources
+# game.sh and play_start.sh, and skips the test when a tool is missing).
+#   $files                      a folder of the test's own for recordings and state
+#                               dumps (removed on exit with the rest)
+#   window_start ARG...         game_start without sound, the game given ARGs
+#   game_runs_out SECONDS WHAT  waits up to SECONDS for the game to end by itself and
+#                               checks its status is 0
+#   same_state A B WHAT         checks the state dumps A and B are the same, frames
+#                               included
+#   headless_replay REC STATE   replays REC with kestrav-headless into the state dump
+#                               STATE and checks it ends with status 0 and nothing to say
+replay_lib="$(dirname "${BASH_SOURCE[0]}")"
+# shellcheck source=game.sh
+source "$replay_lib/game.sh"
+# shellcheck source=play_start.sh
+source "$replay_lib/play_start.sh"
+need_tools Xvfb xdotool import convert python3
+files="$(mktemp -d)"
+
+window_start() {
+  game_start SDL_AUDIODRIVER=dummy -- "$@"
+  trap replay_cleanup EXIT
+}
+
+replay_cleanup() {
+  game_cleanup
+  rm -rf "$files"
+}
+
+game_runs_out() {
+  local seconds="$1" what="$2" status=0 i
+  for ((i = 0; i < seconds * 10; i++)); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && { echo "$what did not end within $seconds s"; exit 1; }
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || { echo "$what ended with status $status"; cat "$work/out.txt"; exit 1; }
+}
+
+same_state() {
+  local frames
+  cmp -s "$1" "$2" || { echo "$3: the state differs"; diff "$1" "$2" | head -20; exit 1; }
+  frames="$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["frames"])' "$1")"
+  echo "$3: the same state, $frames frames"
+}
+
+headless_replay() {
+  local status=0
+  "${KESTRAV_HEADLESS_BIN:?}" --replay "$1" --state "$2" 2>"$files/headless.err" || status=$?
+  [ "$status" -eq 0 ] && [ ! -s "$files/headless.err" ] ||
+    { echo "kestrav-headless --replay: status $status"; cat "$files/headless.err"; exit 1; }
+}
