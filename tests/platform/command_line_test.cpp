@@ -79,10 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{{"--volume", "101"}, "\"101\""}, Bad{{"--volume", "-1"}, "\"-1\""},
                       Bad{{"--volume="}, "--volume"}));
 
+TEST(CommandLineRecordings, NameTheFilesAndTheSpeed) {
+  const CommandLine c = parse_command_line(
+      {"--replay", "game.rec", "--replay-speed=2.5", "--state", "end.json", "--mute"});
+  EXPECT_EQ(c.action, Action::play) << c.error;
+  EXPECT_EQ(c.replay_path, "game.rec");
+  EXPECT_EQ(c.replay_speed, 2.5);
+  EXPECT_EQ(c.state_path, "end.json");
+  EXPECT_EQ(parse_command_line({"--record=my game.rec"}).record_path, "my game.rec");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, CommandLineFailures,
+    ::testing::Values(Bad{{"--replay-speed", "2"}, "--replay-speed needs --replay"},
+                      Bad{{"--replay", "a", "--replay-speed", "0.05"}, "0.1 to 16, not \"0.05\""},
+                      Bad{{"--replay", "a", "--replay-speed", "fast"}, "\"fast\""},
+                      Bad{{"--replay", "a", "--record", "b"}, "cannot go together"},
+                      Bad{{"--record="}, "--record: empty file name"},
+                      Bad{{"--state"}, "--state needs a value"}));
+
 TEST(CommandLineHelp, NamesEveryOptionOnItsOwnLine) {
   const std::string help = command_line_help();
   for (const char* option :
-       {"--help", "--version", "--fullscreen", "--window", "--scale N", "--volume N", "--mute"})
+       {"--help", "--version", "--fullscreen", "--window", "--scale N", "--volume N", "--mute",
+        "--record FILE", "--replay FILE", "--replay-speed X", "--state FILE"})
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
