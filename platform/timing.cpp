@@ -16,12 +16,6 @@ namespace {
 constexpr double kSecondsPerDay = 86400.0;
 // Ticks per second as the tick wait reckons them (65536 / 3600).
 constexpr double kTickFactor = 18.20444444;
-// How far the pauses may fall behind the clock and still make the time up: a picture
-// shown after a pause's end (the drawing of a frame that did not sleep, or a display
-// that makes a picture wait for its refresh) is paid for by the next pause being that
-// much shorter. A longer stall (the
-// window being dragged) is given up rather than rushed through afterwards.
-constexpr double kBehindSlack = 25e-3;
 // The longest sleep between two presentation points of one long wait; a wait up to a
 // frame's length is slept in one piece (a frame's pause then costs one wake-up).
 constexpr double kPresentInterval = 1.0 / 120.0;
@@ -87,7 +81,7 @@ void Timing::end_poll(bool found_key) {
 
 void Timing::pause_for(double seconds, double steps) {
   keys_.begin_wait();
-  const double behind = backend_.clock().now() - kBehindSlack;
+  const double behind = backend_.clock().now() - kBehindSlackSeconds;
   const std::optional<double> moved_on = backend_.catch_up(
       keys_.position(), behind > deadline_ ? std::optional<double>(behind) : std::nullopt);
   if (moved_on) deadline_ = std::max(deadline_, *moved_on);

@@ -17,6 +17,13 @@ inline constexpr double kTickSeconds = 65536.0 / 1193182.0;
 inline constexpr double kPitCycleSeconds = 128.0 / 1193182.0;
 // Real length of one busy-pause step (a build setting).
 inline constexpr double kPauseStepSeconds = KESTRAV_PAUSE_STEP_NS * 1e-9;
+// How far the pauses may fall behind the clock and still make the time up: a picture
+// shown after a pause's end (the drawing of a frame that did not sleep, or a display
+// that makes a picture wait for its refresh) is paid for by the next pause being that
+// much shorter. A longer stall (the window being dragged) is given up rather than
+// rushed through afterwards. The game's time therefore trails the clock by this much
+// at most when a pause begins.
+inline constexpr double kBehindSlackSeconds = 25e-3;
 // What a poll that finds no key costs when nothing else paused since the poll before.
 inline constexpr double kEmptyPollSeconds = 1e-3;
 

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/sdl/quiet_alsa.h"
 #include "platform/square_voice.h"
+#include "platform/timing.h"
 
 namespace kv {
 
@@ -12,10 +13,12 @@ namespace {
 
 constexpr double kBlockSeconds =
     static_cast<double>(AudioDevice::kBlockFrames) / AudioDevice::kSampleRate;
-// How far the samples being made lag behind the game's clock: more than one block
-// (a tone the game starts must not fall into a block made before it), plus room for
-// the callback coming early.
-constexpr double kLag = kBlockSeconds + 4e-3;
+// How far the samples being made lag behind the clock: more than one block (a tone the
+// game starts must not fall into a block made before it), plus room for the callback
+// coming early, plus as far as the game's own time may fall behind the clock: a tone
+// starts at the game's time, and one placed before the samples being made would lose
+// its start.
+constexpr double kLag = kBlockSeconds + 4e-3 + kBehindSlackSeconds;
 // Each block drifts this fraction of its error back toward the wanted lag, so the
 // samples keep an even pace while following the clock rather than the device.
 constexpr double kFollow = 0.1;
