@@ -56,14 +56,13 @@ const Option kOptions[] = {
        c.scale = whole_number(v, 1, kLargestScale);
        if (!c.scale)
          return "--scale takes a whole number from 1 to " + std::to_string(kLargestScale) +
-                ", not \"" + std::string(v) + "\"";
+                ", not " + quoted_text(v);
        return std::nullopt;
      }},
     {"volume", "N", "sound volume from 0 to 100 (remembered)",
      [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
        c.volume = whole_number(v, 0, kLoudest);
-       if (!c.volume)
-         return "--volume takes a whole number from 0 to 100, not \"" + std::string(v) + "\"";
+       if (!c.volume) return "--volume takes a whole number from 0 to 100, not " + quoted_text(v);
        return std::nullopt;
      }},
     {"mute", "", "start with the sound off (F9 turns it on)",
@@ -112,7 +111,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
         c.action = CommandLine::Action::help;
         continue;
       }
-      return failed("unexpected argument \"" + std::string(arg) + "\"");
+      return failed("unexpected argument " + quoted_text(arg));
     }
     if (arg == "--") {
       options_ended = true;
@@ -122,7 +121,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     const std::size_t equals = body.find('=');
     const std::string_view name = body.substr(0, equals);
     const Option* option = find_option(name);
-    if (!option) return failed("unknown option \"--" + std::string(name) + "\"");
+    if (!option) return failed("unknown option " + quoted_text("--" + std::string(name)));
     std::string_view value;
     if (option->value_name.empty()) {
       if (equals != std::string_view::npos)

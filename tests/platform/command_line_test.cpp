@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{{"--scale"}, "--scale"}, Bad{{"--scale", "0"}, "\"0\""},
                       Bad{{"--scale", "9"}, "\"9\""}, Bad{{"--scale=2x"}, "\"2x\""},
                       Bad{{"--volume", "101"}, "\"101\""}, Bad{{"--volume", "-1"}, "\"-1\""},
-                      Bad{{"--volume="}, "--volume"}));
+                      Bad{{"--volume="}, "--volume"},
+                      // Someone's text never reaches the terminal raw.
+                      Bad{{"\x1b[2Jwipe"}, "\"\\x1B[2Jwipe\""},
+                      Bad{{"--\x1b]0;title\x07"}, "\"--\\x1B]0;title\\x07\""},
+                      Bad{{"--volume", "\x1b[31m"}, "not \"\\x1B[31m\""}));
 
 TEST(CommandLineRecordings, NameTheFilesAndTheSpeed) {
   const CommandLine c = parse_command_line(
