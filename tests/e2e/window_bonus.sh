@@ -59,15 +59,18 @@ xdotool key b
 ink_of_row1() {
   region "$1" 0 0 47 15 | awk '$3 != "(0,0,0)" { n[$3]++ } END { for (c in n) if (n[c] > best) { best = n[c]; ink = c } print ink }'
 }
+# Pictures as fast as they come until three colours were seen or the banner is over
+# (its 10001 steps last about 3 s; a busy machine takes fewer pictures in that time).
 inks=()
-for _ in 1 2 3 4 5 6; do
+distinct=0
+for _ in $(seq 12); do
   snap
   inks+=("$(ink_of_row1 "$png")")
-  sleep 0.15
+  distinct="$(printf '%s\n' "${inks[@]}" | grep -v '^$' | sort -u | wc -l)"
+  [ "$distinct" -ge 3 ] && break
 done
-distinct="$(printf '%s\n' "${inks[@]}" | grep -v '^$' | sort -u | wc -l)"
 [ "$distinct" -ge 3 ] || { echo "the banner's colours did not cycle: ${inks[*]}"; exit 1; }
-echo "the banner showed $distinct colours in six pictures"
+echo "the banner showed $distinct colours in ${#inks[@]} pictures"
 
 # The instructions (white on row 4) wait for a key; then the countdown runs, "Time
 # left:" in white on row 2.
@@ -83,13 +86,14 @@ second="$(region "$png" 80 16 103 31 | md5sum)"
 [ "$first" != "$second" ] || { echo "the countdown did not tick"; exit 1; }
 echo "the countdown ticked"
 
-# A shot from the ship at x 20: its green climbs the screen from one picture to the
-# next. A slow picture may miss a shot's short flight, so up to three are fired.
+# A shot from the ship at x 20: its green climbs the screen, seen at different heights.
+# A shot crosses the screen in about 0.3 s, which a busy machine's pictures may miss, so
+# shots are fired again until two heights were seen (there are about 9 s left).
+heights=()
 seen=0
-for _ in 1 2 3; do
+for _ in $(seq 8); do
   xdotool key space
-  heights=()
-  for _ in 1 2 3 4 5 6; do
+  for _ in 1 2 3; do
     snap
     top="$(region "$png" 18 20 22 439 |
       awk '$3 == "(85,255,85)" && (min == "" || $2 < min) { min = $2 } END { print min }')"
@@ -97,7 +101,6 @@ for _ in 1 2 3; do
   done
   seen="$(printf '%s\n' "${heights[@]}" | sort -u | grep -c . || true)"
   [ "$seen" -ge 2 ] && break
-  sleep 0.5
 done
 [ "$seen" -ge 2 ] || { echo "no shot was seen flying (heights: ${heights[*]:-none})"; exit 1; }
 echo "the shot was seen at $seen heights"
