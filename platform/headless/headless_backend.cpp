@@ -41,9 +41,11 @@ void HeadlessBackend::pump(KeyBuffer& keys) {
     last_key_s_ = now;
     if (recorder_) recorder_->key(keys.position(), now, key);
   }
-  const std::size_t before = keys.size();
-  if (key_source_) key_source_->type_keys(now, keys);
-  if (keys.size() > before) last_key_s_ = now;
+  if (!key_source_) return;
+  const std::string key = key_source_->next_key(now, keys);
+  if (key.empty() || !keys.push(key)) return;
+  last_key_s_ = now;
+  if (recorder_) recorder_->key(keys.position(), now, key);
 }
 
 void HeadlessBackend::present(const Screen& screen) {

@@ -20,12 +20,12 @@ class Onlooker final : public KeySource {
  public:
   explicit Onlooker(const Game& game) : game_(game), pilot_(game) {}
 
-  void type_keys(double now, KeyBuffer& keys) override {
+  std::string next_key(double now, const KeyBuffer& keys) override {
     if (game_.frames != frames_seen_) {
       frames_seen_ = game_.frames;
       after_frame();
     }
-    pilot_.type_keys(now, keys);
+    return pilot_.next_key(now, keys);
   }
 
   int mismatches = 0;

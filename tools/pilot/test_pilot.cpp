@@ -14,14 +14,14 @@ constexpr double kKeyGap = 0.005;
 
 }  // namespace
 
-void TestPilot::type_keys(double now, KeyBuffer& keys) {
+std::string TestPilot::next_key(double now, const KeyBuffer& keys) {
   watch_.see(state_);
-  if (!keys.empty() || (typed_ && now - last_typed_ < kKeyGap)) return;
+  if (!keys.empty() || (typed_ && now - last_typed_ < kKeyGap)) return {};
   std::string key = choose_key();
-  if (key.empty()) return;
-  keys.push(std::move(key));
+  if (key.empty()) return {};
   typed_ = true;
   last_typed_ = now;
+  return key;
 }
 
 std::string TestPilot::choose_key() {

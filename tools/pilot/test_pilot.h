@@ -16,7 +16,7 @@ class TestPilot final : public KeySource {
  public:
   explicit TestPilot(const Game& game) : state_(game.s), screen_(game.p.screen) {}
 
-  void type_keys(double now, KeyBuffer& keys) override;
+  std::string next_key(double now, const KeyBuffer& keys) override;
 
  private:
   std::string choose_key();
