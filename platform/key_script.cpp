@@ -149,8 +149,8 @@ class ScriptReader {
         step_given = true;
       } else if (setting.starts_with("cheat-key=") && setting.size() == 11) {
         if (setting[10] != kThisBuild.cheat_key)
-          throw error(std::string("recorded by a build whose cheat key is \"") + setting[10] +
-                      "\"; this one's is \"" + kThisBuild.cheat_key + "\"");
+          throw error("recorded by a build whose cheat key is " + quoted_text(setting.substr(10)) +
+                      "; this one's is " + quoted_text(std::string(1, kThisBuild.cheat_key)));
         cheat_given = true;
       } else {
         throw error("unknown setting " + quoted_text(setting));
