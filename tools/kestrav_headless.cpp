@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, ask_to_stop);
   args.options.stop_signal = &stop_signal;
   if (!args.options.until_s) args.options.idle_end_s = kIdleEnd;
+  args.options.keep_sound_log = !args.sound_log_path.empty();
   const double start_time_of_day = args.options.start_time_of_day;
   kv::HeadlessBackend backend(args.options);
   std::unique_ptr<kv::KeyRecorder> recorder;

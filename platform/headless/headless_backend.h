@@ -43,6 +43,8 @@ struct HeadlessOptions {
   // Called at every presentation point with the screen as the player would see it:
   // lets a test in this process watch a sequence as it happens (and type in answer).
   std::function<void(const Screen&)> watch;
+  // Every tone is kept for sound_log(); a long run that writes no sound log keeps none.
+  bool keep_sound_log = true;
 };
 
 // How a headless run came to its end.
@@ -90,7 +92,9 @@ class HeadlessBackend final : public Backend, private ToneSink {
   void set_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
 
  private:
-  void play(const ToneEvent& tone) override { sound_log_.push_back(tone); }
+  void play(const ToneEvent& tone) override {
+    if (options_.keep_sound_log) sound_log_.push_back(tone);
+  }
   void write_snapshots_due(const Screen& screen, double now);
   [[noreturn]] void end_run(HeadlessEnding why);
 
