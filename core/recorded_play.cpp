@@ -14,8 +14,9 @@ namespace {
 std::string unwritable(const char* option, const std::string& path) {
   if (path.empty()) return {};
   const std::string why = check_writable(path);
-  return why.empty() ? why
-                     : std::string(option) + " " + quoted_text(path) + ": cannot write there: " + why;
+  return why.empty()
+             ? why
+             : std::string(option) + " " + quoted_text(path) + ": cannot write there: " + why;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fonts/cp437_unicode.h"
+#include "platform/cp437.h"
 
 namespace kv {
 
@@ -15,19 +15,6 @@ constexpr std::size_t kNameCharacters = 8;
 bool dropped(char c) {
   const auto code = static_cast<unsigned char>(c);
   return c == ' ' || c == '\\' || c == ':' || c == '.' || c == '/' || code < 32 || code == 127;
-}
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 }  // namespace
@@ -48,7 +35,7 @@ std::string save_file_name(std::string_view save_path) {
   const std::string_view name =
       save_path.substr(kDrive.size(), save_path.size() - kDrive.size() - kEnding.size());
   std::string file;
-  for (const char c : name) append_utf8(file, kCp437Unicode[static_cast<unsigned char>(c)]);
+  for (const char c : name) file += cp437_to_utf8(c);
   return file + std::string(kEnding);
 }
 

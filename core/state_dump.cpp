@@ -149,20 +149,19 @@ std::string state_json(const Game& g) {
   });
   w.list("bonus_enemy_x", s.bonus_enemy_x, 0, plain);
   w.list("bonus_enemy_y", s.bonus_enemy_y, 0, plain);
-  w.list("heart_bitmap", s.heart_bitmap, 0,
-         [&w, &plain](const std::array<float, 8>& column) {
-           w.raw("[");
-           for (std::size_t y = 0; y < column.size(); ++y) {
-             if (y) w.raw(",");
-             plain(column[y]);
-           }
-           w.raw("]");
-         });
+  w.list("heart_bitmap", s.heart_bitmap, 0, [&w, &plain](const std::array<float, 8>& column) {
+    w.raw("[");
+    for (std::size_t y = 0; y < column.size(); ++y) {
+      if (y) w.raw(",");
+      plain(column[y]);
+    }
+    w.raw("]");
+  });
   const auto sprite = [&w](std::string_view name, const Sprite& sp) {
     w.raw(",\n  \"");
     w.raw(name);
-    w.raw("\": {\"width\": " + number_string(sp.width) + ", \"height\": " +
-          number_string(sp.height) + "}");
+    w.raw("\": {\"width\": " + number_string(sp.width) +
+          ", \"height\": " + number_string(sp.height) + "}");
   };
   sprite("ship_sprite", s.ship_sprite);
   sprite("heart_sprite", s.heart_sprite);

@@ -9,8 +9,7 @@ void RecordingTap::keyboard_key(KeyBuffer& keys, const std::string& key, double 
   if (keys.push(key)) recorder_.key(keys.position(), now, key);
 }
 
-std::optional<double> RecordingTap::catch_up(const RunPosition& at,
-                                             std::optional<double> behind) {
+std::optional<double> RecordingTap::catch_up(const RunPosition& at, std::optional<double> behind) {
   if (behind) recorder_.clock_skip(at, *behind);
   return behind;
 }

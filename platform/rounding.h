@@ -20,7 +20,9 @@ inline std::optional<int> round_even_checked(double v) {
 }
 
 // As above, with NaN taken as 0: for values that come from the game's own arithmetic.
-inline int round_even(double v) { return round_even_checked(v).value_or(0); }
+inline int round_even(double v) {
+  return round_even_checked(v).value_or(0);
+}
 
 // A whole number stored into a signed 16-bit table entry, saturating.
 inline std::int16_t to_int16(double v) {

@@ -1,2 +1,4 @@
 // roza: the game's companion program. It starts and ends at once.
-int main() { return 0; }
+int main() {
+  return 0;
+}
