@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into an empty folder puts exactly the game's files there: the two
-# programs, the menu entry, the icon in every size of the icon theme and the two manual
-# pages. The menu entry is valid and names the installed program and icon, every icon is
-# as large as its folder says, and the installed programs run without the build or
-# source folders (they name neither).
+# programs, the menu entry, the icon in every size of the icon theme, the two manual
+# pages and the copyright file. The menu entry is valid and names the installed program
+# and icon, every icon is as large as its folder says, and the installed programs run
+# without the build or source folders (they name neither).
 set -euo pipefail
 build="$(dirname "${KESTRAV_BIN:?}")"
 source_dir="${KESTRAV_SOURCE_DIR:?}"
@@ -23,6 +23,7 @@ sizes=(16 22 24 32 48 64 128 256)
   for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/kestravondel.png"; done
   echo share/man/man6/kestrav.6.gz
   echo share/man/man6/roza.6.gz
+  echo share/doc/kestravondel/copyright
 } | sort >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || { echo "the installed files differ (- expected, + installed)"; exit 1; }
