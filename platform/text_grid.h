@@ -26,4 +26,17 @@ inline const std::uint8_t* glyph_rows(ScreenMode mode, unsigned char code) {
   return mode == ScreenMode::mode13 ? kGlyphs8x8[code].data() : kGlyphs8x16[code].data();
 }
 
+// One pixel row of a text cell read back as a glyph row: bit 7 the leftmost pixel, set
+// wherever any attribute but 0 is painted. `y` counts from the cell's top (0 to
+// cell_height - 1); the cell lies on the grid.
+inline std::uint8_t cell_row_bits(const Screen& screen, int row, int column, int y) {
+  const int x0 = (column - 1) * kCellWidth;
+  const int y0 = (row - 1) * cell_height(screen.mode());
+  const std::uint8_t* line =
+      screen.pixels() + static_cast<std::size_t>(y0 + y) * screen.width() + x0;
+  unsigned bits = 0;
+  for (int x = 0; x < kCellWidth; ++x) bits = bits << 1 | (line[x] != 0 ? 1u : 0u);
+  return static_cast<std::uint8_t>(bits);
+}
+
 }  // namespace kv

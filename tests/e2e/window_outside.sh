@@ -10,19 +10,6 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib/game.sh"
 need_tools Xvfb xdotool
 
-# Waits (up to 20 s) for the game to end; its status in $status.
-ends() {
-  local i
-  status=0
-  for ((i = 0; i < 200; i++)); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game" 2>/dev/null && { echo "$1: the game goes on"; exit 1; }
-  wait "$game" || status=$?
-  game=""
-}
-
 empty="$(mktemp)"
 game_start SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$empty"
 rm -f "$empty"
@@ -32,7 +19,7 @@ for _ in $(seq 1 50); do [ -s "$work/out.txt" ] && break; sleep 0.1; done
 echo "no sound device: \"$(cat "$work/out.txt")\" and nothing else"
 
 xdotool windowclose "$win"
-ends "the window destroyed"
+game_wait 20 "the window destroyed"
 [ "$status" -eq 0 ] || { echo "the window destroyed ended the game with status $status"; cat "$work/out.txt"; exit 1; }
 [ "$(grep -c . "$work/out.txt")" -eq 1 ] || { echo "the window destroyed printed:"; cat "$work/out.txt"; exit 1; }
 echo "the window destroyed from outside: status 0, nothing printed"
@@ -43,7 +30,7 @@ game_launch SDL_AUDIODRIVER=dummy
 for _ in $(seq 1 100); do [ -s "$work/config/kestravondel/settings" ] && break; sleep 0.1; done
 [ ! -s "$work/out.txt" ] || { echo "with a sound device the game printed:"; cat "$work/out.txt"; exit 1; }
 xvfb_stop
-ends "the display lost"
+game_wait 20 "the display lost"
 [ "$status" -eq 1 ] || { echo "the display lost ended the game with status $status"; cat "$work/out.txt"; exit 1; }
 [ "$(cat "$work/out.txt")" = "kestrav: lost the connection to the display" ] ||
   { echo "the display lost printed:"; cat "$work/out.txt"; exit 1; }

@@ -39,16 +39,11 @@ char cell_char(const Screen& screen, int row, int column) {
       column > text_columns(screen.mode()))
     return '\0';
   const int h = cell_height(screen.mode());
-  const int x0 = (column - 1) * kCellWidth, y0 = (row - 1) * h;
   std::string cell(static_cast<std::size_t>(h), '\0');
   bool lit = false;
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* line =
-        screen.pixels() + static_cast<std::size_t>(y0 + y) * screen.width() + x0;
-    unsigned bits = 0;
-    for (int x = 0; x < kCellWidth; ++x) bits = bits << 1 | (line[x] != 0 ? 1u : 0u);
-    cell[static_cast<std::size_t>(y)] = static_cast<char>(bits);
-    lit = lit || bits != 0;
+    cell[static_cast<std::size_t>(y)] = static_cast<char>(cell_row_bits(screen, row, column, y));
+    lit = lit || cell[static_cast<std::size_t>(y)] != 0;
   }
   if (!lit) return ' ';  // most cells are blank: no need to look them up
   const GlyphIndex& index = index_for(screen.mode());

@@ -67,6 +67,21 @@ struct BadCase {
   const char* says;
 };
 
+// The script is refused at the case's line, with the case's words; the error is given
+// back for further checks.
+std::string refusal(const BadCase& c) {
+  SCOPED_TRACE(c.script);
+  try {
+    parse_key_script(c.script);
+    ADD_FAILURE() << "accepted";
+  } catch (const KeyScriptError& e) {
+    EXPECT_EQ(e.line, c.line);
+    EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    return e.what();
+  }
+  return {};
+}
+
 TEST(KeyScript, AMalformedLineIsReportedWithItsNumber) {
   const std::vector<BadCase> cases = {
       {"1 foo", 1, "unknown key \"foo\""},
@@ -84,14 +99,9 @@ TEST(KeyScript, AMalformedLineIsReportedWithItsNumber) {
       {"1 \"ab\"c", 1, "after the text's closing quote"},
   };
   for (const BadCase& c : cases) {
-    SCOPED_TRACE(c.script);
-    try {
-      parse_key_script(c.script);
-      ADD_FAILURE() << "accepted";
-    } catch (const KeyScriptError& e) {
-      EXPECT_EQ(e.line, c.line);
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos);
+    const std::string error = refusal(c);
+    if (!error.empty()) {
+      EXPECT_NE(error.find("line " + std::to_string(c.line)), std::string::npos) << c.script;
     }
   }
 }
@@ -154,16 +164,7 @@ TEST(KeyScript, ABadRecordingLineIsReportedWithItsNumber) {
        "nothing but comments may follow the end line"},
       {"1 \xc3\xa9\xc3\xa9", 1, "unknown key \"\xc3\xa9\xc3\xa9\""},
   };
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(c.script);
-    try {
-      parse_key_script(c.script);
-      ADD_FAILURE() << "accepted";
-    } catch (const KeyScriptError& e) {
-      EXPECT_EQ(e.line, c.line);
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-    }
-  }
+  for (const BadCase& c : cases) refusal(c);
 }
 
 TEST(KeyScript, ScriptCharactersAreThePCsCodePageBytes) {

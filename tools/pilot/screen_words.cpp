@@ -8,17 +8,9 @@ namespace kv {
 namespace {
 
 bool cell_shows(const Screen& screen, int row, int column, unsigned char code) {
-  const int h = cell_height(screen.mode());
-  const int x0 = (column - 1) * kCellWidth;
-  const int y0 = (row - 1) * h;
   const std::uint8_t* glyph = glyph_rows(screen.mode(), code);
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* line =
-        screen.pixels() + static_cast<std::size_t>(y0 + y) * screen.width() + x0;
-    unsigned bits = 0;
-    for (int x = 0; x < kCellWidth; ++x) bits = bits << 1 | (line[x] != 0 ? 1u : 0u);
-    if (bits != glyph[y]) return false;
-  }
+  for (int y = 0; y < cell_height(screen.mode()); ++y)
+    if (cell_row_bits(screen, row, column, y) != glyph[y]) return false;
   return true;
 }
 

@@ -18,6 +18,8 @@
 #   window_size            prints the window's "width height"
 #   picture_rect W H       prints "x y width height" of the 4:3 picture, centred in a
 #                          window of W x H
+#   game_wait SECONDS WHAT waits for the game to end (its status in $status)
+#   game_ended WHAT        waits up to 20 s and checks the status is 0
 #   game_quit              types "q" and checks the game ends with status 0
 #   game_close             closes the window and checks the game ends with status 0
 set -euo pipefail
@@ -86,17 +88,25 @@ picture_rect() {
   fi
 }
 
-# Waits (up to 20 s) for the game to end after WHAT and checks its status is 0.
-game_ended() {
-  local what="$1" status=0 i
-  for ((i = 0; i < 200; i++)); do
+# Waits up to SECONDS for the game to end after WHAT; its exit status goes into
+# $status. A game still running then fails the test.
+game_wait() {
+  local seconds="$1" what="$2" i
+  status=0
+  for ((i = 0; i < seconds * 10; i++)); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
   done
+  kill -0 "$game" 2>/dev/null && { echo "$what: the game goes on after $seconds s"; exit 1; }
   wait "$game" || status=$?
   game=""
-  [ "$status" -eq 0 ] || { echo "$what ended the game with status $status"; cat "$work/out.txt"; exit 1; }
-  echo "$what ended the game with status 0"
+}
+
+# Waits (up to 20 s) for the game to end after WHAT and checks its status is 0.
+game_ended() {
+  game_wait 20 "$1"
+  [ "$status" -eq 0 ] || { echo "$1 ended the game with status $status"; cat "$work/out.txt"; exit 1; }
+  echo "$1 ended the game with status 0"
 }
 
 game_quit() {

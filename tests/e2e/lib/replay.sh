@@ -29,15 +29,8 @@ replay_cleanup() {
 }
 
 game_runs_out() {
-  local seconds="$1" what="$2" status=0 i
-  for ((i = 0; i < seconds * 10; i++)); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game" 2>/dev/null && { echo "$what did not end within $seconds s"; exit 1; }
-  wait "$game" || status=$?
-  game=""
-  [ "$status" -eq 0 ] || { echo "$what ended with status $status"; cat "$work/out.txt"; exit 1; }
+  game_wait "$1" "$2"
+  [ "$status" -eq 0 ] || { echo "$2 ended with status $status"; cat "$work/out.txt"; exit 1; }
 }
 
 same_state() {
