@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/sdl/frame_convert.h"
+#include "platform/window/frame_convert.h"
 #include "platform/sdl/game_window.h"
-#include "platform/sdl/picture_scaler.h"
+#include "platform/window/picture_scaler.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_start_failure.h"
@@ -73,7 +73,7 @@ std::unique_ptr<Window>& shared_window(std::string& why_not) {
   static std::unique_ptr<Window> w = [] {
     try {
       return std::make_unique<Window>();
-    } catch (const SdlStartFailure& e) {
+    } catch (const WindowStartFailure& e) {
       failure = e.what();
       return std::unique_ptr<Window>();
     }

@@ -24,7 +24,7 @@ GameWindow::GameWindow(const WindowSettings& settings) {
   window_ =
       SDL_CreateWindow("KESTRAVONDEL!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_w_,
                        windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
-  if (!window_) throw SdlStartFailure(sdl_failure("cannot open the game's window"));
+  if (!window_) throw WindowStartFailure(sdl_failure("cannot open the game's window"));
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
   x11_.emplace(window_);
 }

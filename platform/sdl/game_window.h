@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/sdl/window_settings.h"
 #include "platform/sdl/x11_watch.h"
+#include "platform/window/window_settings.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/display.h"
-#include "platform/sdl/frame_convert.h"
+#include "platform/window/frame_convert.h"
 
 namespace kv {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "platform/sdl/palette_colours.h"
-#include "platform/sdl/pause_banner.h"
-#include "platform/sdl/present_layout.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
+#include "platform/window/pause_banner.h"
+#include "platform/window/present_layout.h"
 
 namespace kv {
 
@@ -39,7 +39,7 @@ Presenter::Presenter(SDL_Window* window) : renderer_(gpu_renderer(window)) {
   SDL_GetRendererInfo(renderer_, &info_);
   enlarge_while_converting_ = (info_.flags & SDL_RENDERER_SOFTWARE) != 0;
   format_ = SDL_AllocFormat(texture_format(window, info_));
-  if (!format_) throw SdlStartFailure(sdl_failure("no pixel format for the picture"));
+  if (!format_) throw WindowStartFailure(sdl_failure("no pixel format for the picture"));
 }
 
 Presenter::~Presenter() {
@@ -134,7 +134,8 @@ void Presenter::show(const Screen& screen, bool paused) {
   if (paused)
     for (const BannerPiece& piece : pause_banner(l)) {
       SDL_SetRenderDrawColor(renderer_, piece.colour.r, piece.colour.g, piece.colour.b, 255);
-      SDL_RenderFillRect(renderer_, &piece.rect);
+      const SDL_Rect r = sdl_rect(piece.rect);
+      SDL_RenderFillRect(renderer_, &r);
     }
   SDL_RenderPresent(renderer_);
 }

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/display.h"
-#include "platform/sdl/frame_convert.h"
 #include "platform/sdl/surface_picture.h"
+#include "platform/window/frame_convert.h"
 
 namespace kv {
 

@@ -70,7 +70,7 @@ SDL_Renderer* gpu_renderer(SDL_Window* window) {
 SDL_Renderer* software_renderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
-  throw SdlStartFailure(sdl_failure("no renderer for the window"));
+  throw WindowStartFailure(sdl_failure("no renderer for the window"));
 }
 
 }  // namespace kv

@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/window/local_time.h"
 
 namespace kv {
 
@@ -17,16 +16,6 @@ namespace {
 // How long a paused game sleeps between looks at the window when nothing happens.
 constexpr int kPausedLook = 250;  // ms
 
-double local_time_of_day() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const auto since_second =
-      now - std::chrono::system_clock::from_time_t(t);  // the part of the current second
-  return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec +
-         std::chrono::duration<double>(since_second).count();
-}
 }  // namespace
 
 SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)

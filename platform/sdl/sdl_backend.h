@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/key_tap.h"
 #include "platform/scaled_clock.h"
@@ -10,15 +9,16 @@
 #include "platform/sdl/game_pads.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/remembered_settings.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/sdl/show_schedule.h"
+#include "platform/window/remembered_settings.h"
+#include "platform/window/show_schedule.h"
+#include "platform/window/window_backend.h"
 
 namespace kv {
 
 // The real machine: the SDL window, its keyboard and the audio device, on the real
-// clock. Throws SdlStartFailure when there is no display.
+// clock. Throws WindowStartFailure when there is no display.
 //
 // The picture is shown only when it changed (or the window needs it again), about
 // once per display refresh: at a wait's start at once, at a point in passing only
@@ -28,7 +28,7 @@ namespace kv {
 // The window's own keys act here and never reach the game: the full screen, mute,
 // screenshot, and the pause, which stops the game's clock and the sound and holds
 // the game inside the event pump, the banner over the picture, until the same key.
-class SdlBackend final : public Backend {
+class SdlBackend final : public WindowBackend {
  public:
   // The window and the sound as `settings` say; a change the player makes to them
   // (the full screen) is remembered there.
@@ -43,13 +43,9 @@ class SdlBackend final : public Backend {
   void present_in_passing(const Screen& screen) override;
   std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
 
-  // Before the game starts: the keyboard's keys go through `tap` (a recording or a
-  // replay; nullptr: straight to the game), the run starts at this time of day, and
-  // the game's clock runs `speed` times as fast as real time (the sound is off at any
-  // speed but 1).
-  void set_key_tap(KeyTap* tap) { tap_ = tap; }
-  void set_start_time_of_day(double seconds) { start_time_of_day_ = seconds; }
-  void set_speed(double speed);
+  void set_key_tap(KeyTap* tap) override { tap_ = tap; }
+  void set_start_time_of_day(double seconds) override { start_time_of_day_ = seconds; }
+  void set_speed(double speed) override;
 
  private:
   void show_if_due(ShowSchedule::Point point, const Screen& screen);

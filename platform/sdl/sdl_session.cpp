@@ -19,14 +19,14 @@ SdlSession::SdlSession() {
   // Another window taking the focus must not minimise the game's.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw SdlStartFailure(sdl_failure(
+    throw WindowStartFailure(sdl_failure(
         "no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?)"));
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || is_off_screen(driver)) {
     SDL_Quit();
-    throw SdlStartFailure(std::string("no display to open the game's window on: SDL found only "
-                                      "its off-screen video driver \"") +
-                          (driver ? driver : "") + "\" (is DISPLAY or WAYLAND_DISPLAY set?)");
+    throw WindowStartFailure(std::string("no display to open the game's window on: SDL found only "
+                                         "its off-screen video driver \"") +
+                             (driver ? driver : "") + "\" (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
 }
 

@@ -3,7 +3,7 @@
 namespace kv {
 
 // SDL's video for the life of the program.
-// Throws SdlStartFailure when there is no real display: SDL would otherwise fall back
+// Throws WindowStartFailure when there is no real display: SDL would otherwise fall back
 // to an off-screen driver and the game would run where nobody sees it.
 class SdlSession {
  public:

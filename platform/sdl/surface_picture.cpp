@@ -53,9 +53,12 @@ void SurfacePicture::show(const Screen& screen) {
 void SurfacePicture::lay_over(const std::vector<BannerPiece>& pieces) {
   SDL_Surface* s = framebuffer(window_);
   if (!s || pieces.empty() || s != surface_) return;
-  for (const BannerPiece& p : pieces)
-    SDL_FillRect(s, &p.rect, SDL_MapRGB(s->format, p.colour.r, p.colour.g, p.colour.b));
-  SDL_UpdateWindowSurfaceRects(window_, &pieces.front().rect, 1);
+  for (const BannerPiece& p : pieces) {
+    const SDL_Rect r = sdl_rect(p.rect);
+    SDL_FillRect(s, &r, SDL_MapRGB(s->format, p.colour.r, p.colour.g, p.colour.b));
+  }
+  const SDL_Rect box = sdl_rect(pieces.front().rect);
+  SDL_UpdateWindowSurfaceRects(window_, &box, 1);
   forget();
 }
 

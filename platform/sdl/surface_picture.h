@@ -5,11 +5,16 @@
 #include <array>
 
 #include "platform/display.h"
-#include "platform/sdl/frame_changes.h"
-#include "platform/sdl/pause_banner.h"
-#include "platform/sdl/picture_scaler.h"
+#include "platform/window/frame_changes.h"
+#include "platform/window/pause_banner.h"
+#include "platform/window/picture_scaler.h"
 
 namespace kv {
+
+// A banner piece's rectangle as SDL draws it.
+inline SDL_Rect sdl_rect(const BannerPiece::Rect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
 
 // The picture without a GPU: drawn by the processor straight into the window's own
 // framebuffer at its final size (no texture, no second full-size copy), and only where

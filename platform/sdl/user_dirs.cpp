@@ -19,4 +19,8 @@ std::filesystem::path xdg_folder(const char* variable, const char* fallback) {
   return home_folder() / fallback;
 }
 
+std::filesystem::path window_settings_file() {
+  return xdg_folder("XDG_CONFIG_HOME", ".config") / "kestravondel" / "settings";
+}
+
 }  // namespace kv

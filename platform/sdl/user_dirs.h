@@ -11,4 +11,8 @@ std::filesystem::path home_folder();
 // else the home folder's `fallback` (".config", "Pictures").
 std::filesystem::path xdg_folder(const char* variable, const char* fallback);
 
+// The settings file: $XDG_CONFIG_HOME/kestravondel/settings, or
+// ~/.config/kestravondel/settings when XDG_CONFIG_HOME is unset, empty or relative.
+std::filesystem::path window_settings_file();
+
 }  // namespace kv

@@ -1,5 +1,5 @@
 // What kestrav makes of its command line.
-#include "platform/sdl/command_line.h"
+#include "platform/window/command_line.h"
 
 #include <gtest/gtest.h>
 

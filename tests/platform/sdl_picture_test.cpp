@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/sdl/frame_changes.h"
-#include "platform/sdl/frame_convert.h"
-#include "platform/sdl/picture_scaler.h"
-#include "platform/sdl/present_layout.h"
+#include "platform/window/frame_changes.h"
+#include "platform/window/frame_convert.h"
+#include "platform/window/picture_scaler.h"
+#include "platform/window/present_layout.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 // When the window shows the picture: the drawing of every frame of play goes out as
 // the frame waits, never a refresh later, while bursts of drawing are shown about once
 // per refresh.
-#include "platform/sdl/show_schedule.h"
+#include "platform/window/show_schedule.h"
 
 #include <gtest/gtest.h>
 

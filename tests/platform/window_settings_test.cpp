@@ -1,6 +1,6 @@
 // The window's settings file: what is written is read back, and a broken file gives
 // the defaults with one warning and is left as it was.
-#include "platform/sdl/window_settings.h"
+#include "platform/window/window_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sdl/remembered_settings.h"
+#include "platform/window/remembered_settings.h"
 
 namespace kv {
 namespace {

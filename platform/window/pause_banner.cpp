@@ -1,4 +1,4 @@
-#include "platform/sdl/pause_banner.h"
+#include "platform/window/pause_banner.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,9 +13,9 @@ constexpr int kGlyphW = 8, kGlyphH = 16;
 constexpr int kDots = 2;     // play screen pixels per font pixel
 constexpr int kPadding = 8;  // play screen pixels around the text
 constexpr int kBorder = 2;
-constexpr SDL_Color kBox{0, 0, 0, 255};
-constexpr SDL_Color kEdge{255, 255, 255, 255};
-constexpr SDL_Color kLetters{255, 255, 85, 255};
+constexpr BannerPiece::Colour kBox{0, 0, 0};
+constexpr BannerPiece::Colour kEdge{255, 255, 255};
+constexpr BannerPiece::Colour kLetters{255, 255, 85};
 }  // namespace
 
 std::vector<BannerPiece> pause_banner(const PresentLayout& l) {

@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_scaler.h"
+#include "platform/window/picture_scaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "platform/sdl/command_line.h"
+#include "platform/window/command_line.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "platform/key_script.h"
 #include "platform/quoted_text.h"
-#include "platform/sdl/setting_values.h"
+#include "platform/window/setting_values.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_convert.h"
+#include "platform/window/frame_convert.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,12 +1,11 @@
-#include "platform/sdl/window_settings.h"
+#include "platform/window/window_settings.h"
 
 #include <fstream>
 #include <sstream>
 #include <string_view>
 #include <system_error>
 
-#include "platform/sdl/setting_values.h"
-#include "platform/sdl/user_dirs.h"
+#include "platform/window/setting_values.h"
 
 namespace kv {
 
@@ -47,10 +46,6 @@ bool take_line(std::string_view line, WindowSettings& s) {
 }
 
 }  // namespace
-
-std::filesystem::path window_settings_file() {
-  return xdg_folder("XDG_CONFIG_HOME", ".config") / "kestravondel" / "settings";
-}
 
 SettingsRead read_window_settings(const std::filesystem::path& file) {
   SettingsRead read;

@@ -1,4 +1,4 @@
-#include "platform/sdl/remembered_settings.h"
+#include "platform/window/remembered_settings.h"
 
 #include <cstdio>
 

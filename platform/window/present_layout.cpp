@@ -1,4 +1,4 @@
-#include "platform/sdl/present_layout.h"
+#include "platform/window/present_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/setting_values.h"
+#include "platform/window/setting_values.h"
 
 #include <charconv>
 

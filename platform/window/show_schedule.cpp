@@ -1,4 +1,4 @@
-#include "platform/sdl/show_schedule.h"
+#include "platform/window/show_schedule.h"
 
 namespace kv {
 

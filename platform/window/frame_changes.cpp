@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_changes.h"
+#include "platform/window/frame_changes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/sdl/window_settings.h"
+#include "platform/window/window_settings.h"
 
 namespace kv {
 

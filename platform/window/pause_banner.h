@@ -1,17 +1,20 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <vector>
 
-#include "platform/sdl/present_layout.h"
+#include "platform/window/present_layout.h"
 
 namespace kv {
 
 // One filled rectangle of the banner, in window pixels.
 struct BannerPiece {
-  SDL_Rect rect;
-  SDL_Color colour;
+  struct Rect {
+    int x, y, w, h;
+  } rect;
+  struct Colour {
+    std::uint8_t r, g, b;
+  } colour;
 };
 
 // The "PAUSED" banner the window lays over the picture while the game is paused (it

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/sdl/frame_convert.h"
-#include "platform/sdl/present_layout.h"
+#include "platform/window/frame_convert.h"
+#include "platform/window/present_layout.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/command_line.h"
+#include "platform/window/command_line.h"
 
 namespace kv {
 
@@ -16,10 +16,6 @@ struct WindowSettings {
   int volume = 100;          // 0..100
   bool operator==(const WindowSettings&) const = default;
 };
-
-// The settings file: $XDG_CONFIG_HOME/kestravondel/settings, or
-// ~/.config/kestravondel/settings when XDG_CONFIG_HOME is unset, empty or relative.
-std::filesystem::path window_settings_file();
 
 struct SettingsRead {
   WindowSettings settings;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/sdl/picture_scaler.h"
+#include "platform/window/picture_scaler.h"
 
 namespace kv {
 

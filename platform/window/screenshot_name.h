@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kv {
+
+// A new file in `folder` (created when missing) for a screenshot taken now:
+// kestravondel-YYYYMMDD-HHMMSS`extension`, with -2, -3 ... before the extension when
+// that name is taken.
+std::filesystem::path new_screenshot_name(const std::filesystem::path& folder,
+                                          std::string_view extension);
+
+}  // namespace kv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/key_tap.h"
+
+namespace kv {
+
+// A real machine with a window the player watches (the Linux window or the Windows
+// one): what kestrav sets on it before the game starts.
+class WindowBackend : public Backend {
+ public:
+  // The keyboard's keys go through `tap` (a recording or a replay; nullptr: straight
+  // to the game).
+  virtual void set_key_tap(KeyTap* tap) = 0;
+  // The run starts at this time of day (seconds since midnight).
+  virtual void set_start_time_of_day(double seconds) = 0;
+  // The game's clock runs `speed` times as fast as real time (the sound is off at any
+  // speed but 1).
+  virtual void set_speed(double speed) = 0;
+};
+
+}  // namespace kv
