@@ -1,33 +1,68 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing need on Debian 12, if anything is missing.
+# Installs the Debian 12 packages that are missing, for playing or for testing:
+#   scripts/install-deps.sh play   what building and starting the game needs (./kestrav)
+#   scripts/install-deps.sh test   that and everything the tests, the browser build, the
+#                                  benchmarks and the package check need, and the browser
+#                                  test's driver from npm (scripts/test.sh)
+# It says which packages it installs; apt's own talk is kept in a log shown only if
+# apt fails.
 set -euo pipefail
-packages=(
-  cmake g++ pkg-config python3
-  libsdl2-dev libpng-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+cd "$(dirname "$0")/.."
+what="${1:-}"
+
+# Building and playing: a C++ compiler, CMake and make, SDL2 and X11, libpng and zlib,
+# and the console fonts the glyph tables are made from.
+play_packages=(
+  cmake make g++ pkg-config
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-data console-setup-linux
-  xvfb xauth xdotool x11-apps imagemagick openbox x11-xserver-utils x11-utils
-  emscripten node-acorn chromium
-  clang libclang-rt-14-dev
-  desktop-file-utils man-db dpkg-dev file debootstrap
-  libx11-dev libxtst-dev libxdamage-dev
 )
-# The browser test runs on Node.js with npm (the machine's own, or Debian's).
-command -v npm >/dev/null || packages+=(nodejs npm)
+# Testing, one concern a line (add a line for a new one).
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev              # unit tests, benchmarks
+  python3                                                 # test and benchmark scripts
+  xvfb xauth xdotool x11-apps x11-xserver-utils x11-utils # window tests under Xvfb
+  openbox imagemagick libxtst-dev libxdamage-dev
+  emscripten node-acorn chromium                          # the browser build and its test
+  clang libclang-rt-14-dev                                # fuzz targets
+  desktop-file-utils man-db dpkg-dev file debootstrap     # the package and its clean root
+)
+
+case "$what" in
+  play) packages=("${play_packages[@]}") ;;
+  test)
+    packages=("${play_packages[@]}" "${test_packages[@]}")
+    # The browser test runs on Node.js with npm (the machine's own, or Debian's).
+    command -v npm >/dev/null || packages+=(nodejs npm)
+    ;;
+  *)
+    echo "usage: scripts/install-deps.sh play|test" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  log="$(mktemp)"
+  trap 'rm -f "$log"' EXIT
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  if ! { "${sudo[@]}" apt-get update -q && "${sudo[@]}" apt-get install -y -q \
+    --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 </dev/null; then
+    cat "$log" >&2
+    echo "Installing the packages failed (apt-get's output above)." >&2
+    exit 1
+  fi
 fi
-# The browser test's driver: puppeteer-core from npm, which downloads no browser (the
-# test drives Debian's chromium).
-web_tests="$(dirname "$0")/../tests/web"
-if [ ! -d "$web_tests/node_modules/puppeteer-core" ]; then
-  npm ci --prefix "$web_tests" --no-audit --no-fund
+
+if [ "$what" = test ]; then
+  # The browser test's driver: puppeteer-core from npm, which downloads no browser (the
+  # test drives Debian's chromium).
+  if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+    npm ci --prefix tests/web --no-audit --no-fund
+  fi
 fi
