@@ -3,8 +3,8 @@
 #include "core/state_checksum.h"
 #include "core/state_dump.h"
 #include "platform/file_replacement.h"
+#include "platform/key_script_file.h"
 #include "platform/quoted_text.h"
-#include "platform/small_file.h"
 #include "platform/time_of_day.h"
 
 namespace kv {
@@ -27,16 +27,10 @@ std::string RecordedPlay::prepare(const Files& files) {
        {unwritable("--record", files.record), unwritable("--state", files.state)})
     if (!why.empty()) return why;
   if (files.replay.empty()) return {};
-  std::string text;
-  if (const std::string why = read_small_file(files.replay, text); !why.empty())
-    return "cannot read the recording " + quoted_text(files.replay) + ": " + why;
-  try {
-    recording_ = parse_key_script(text);
-  } catch (const KeyScriptError& e) {
-    return files.replay + ": " + e.what();
-  }
-  if (const std::string problem = recording_problem(*recording_); !problem.empty())
-    return files.replay + ": " + problem;
+  KeyScript recording;
+  if (std::string why = read_key_script_file(files.replay, true, recording); !why.empty())
+    return why;
+  recording_ = std::move(recording);
   return {};
 }
 

@@ -49,7 +49,7 @@ void load_game(Game& g) {
 void reload_saved_game(Game& g) {
   const std::string file = save_file_name(g.s.save_path);
   if (file.empty()) return say(g, kNoFileNameMessage);
-  const SaveFileResult read = read_save_file(g.p.backend.save_dir(), file, kSaveFileLimit);
+  const SaveFileResult read = read_save_file(g.p.backend.save_dir(), file);
   if (!read.ok()) return say(g, load_file_message(read));
   const auto record = read_save_record(read.bytes);
   if (const auto* problem = std::get_if<RecordProblem>(&record))

@@ -1,6 +1,6 @@
 #include "core/save_messages.h"
 
-#include <cstring>
+#include "platform/file_reader.h"
 
 namespace kv {
 
@@ -11,8 +11,8 @@ std::string value_words(int position) {
          std::string(saved_value_words(position)) + ")";
 }
 
-std::string reason(int error) {
-  return std::strerror(error);
+std::string reason(std::error_code error) {
+  return error.message();
 }
 
 }  // namespace
@@ -24,7 +24,8 @@ std::string load_file_message(const SaveFileResult& read) {
     case SaveFileStatus::not_a_file:
       return "The saved game cannot be read: it is not a file.";
     case SaveFileStatus::too_long:
-      return "That file is too long to be a saved game.";
+      return "That file is longer than " + size_words(kSaveFileLimit.bytes) +
+             ": too long to be a saved game.";
     case SaveFileStatus::bad_name:
       return kNoFileNameMessage;
     case SaveFileStatus::ok:

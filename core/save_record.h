@@ -16,8 +16,6 @@ inline constexpr int kSavedNumbers = 18;
 inline constexpr int kSavedValues = kSavedNumbers + 1;
 // The name is the tenth value of the line.
 inline constexpr int kNamePosition = 10;
-// The longest file taken for a saved game: far more than any record needs.
-inline constexpr std::size_t kSaveFileLimit = 4096;
 
 struct SavedGame {
   std::array<float, kSavedNumbers> numbers{};  // in the line's order, the name left out

@@ -30,7 +30,7 @@ class KeyRecorder {
   std::string finish(const RunEnd& end);
 
   // "" while the recording is being written, else what went wrong.
-  const std::string& error() const { return file_.error(); }
+  std::string error() const { return file_.error(); }
 
  private:
   void line(const std::string& text);

@@ -18,9 +18,9 @@
 #include "platform/headless/sound_log.h"
 #include "platform/key_recorder.h"
 #include "platform/key_script.h"
+#include "platform/key_script_file.h"
 #include "platform/program_end.h"
 #include "platform/quoted_text.h"
-#include "platform/small_file.h"
 #include "tools/pilot/test_pilot.h"
 
 namespace {
@@ -55,21 +55,9 @@ std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
   const bool replay = !args.replay_path.empty();
   const std::string& path = replay ? args.replay_path : args.keys_path;
   if (path.empty() || args.help) return args;
-  std::string text;
-  if (const std::string why = kv::read_small_file(path, text); !why.empty()) {
-    complain("cannot read the " + std::string(replay ? "recording " : "key script ") +
-             kv::quoted_text(path) + ": " + why);
-    return std::nullopt;
-  }
   kv::KeyScript script;
-  try {
-    script = kv::parse_key_script(text);
-  } catch (const kv::KeyScriptError& e) {
-    complain(path + ": " + e.what());
-    return std::nullopt;
-  }
-  if (const std::string problem = replay ? kv::recording_problem(script) : ""; !problem.empty()) {
-    complain(path + ": " + problem);
+  if (const std::string why = kv::read_key_script_file(path, replay, script); !why.empty()) {
+    complain(why);
     return std::nullopt;
   }
   kv::HeadlessOptions& o = args.options;

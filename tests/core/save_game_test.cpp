@@ -401,7 +401,7 @@ TEST_F(SaveLoad, AFileThatIsNoSavedGameSaysWhyAndChangesNothing) {
       {"<none>", "No game is saved under that name."},
       {"<folder>", "The saved game cannot be read: it is not a file."},
       {"<pipe>", "The saved game cannot be read: it is not a file."},
-      {std::string(5000, '7'), "That file is too long to be a saved game."},
+      {std::string(5000, '7'), "That file is longer than 4096 bytes: too long to be a saved game."},
       {"", "The saved game is empty."},
       {" \r\n", "The saved game is empty."},
       {good + "\r\n" + good + "\r\n", "The saved game holds more than one line."},

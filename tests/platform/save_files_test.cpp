@@ -54,7 +54,7 @@ TEST(SaveFiles, ANameThatIsNotOnePlainNameTouchesNothing) {
   for (const char* name : {"", ".", "..", "../out.sav", "a/b.sav", "/tmp/x.sav"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(write_save_file(saves, name, "x").status, SaveFileStatus::bad_name);
-    EXPECT_EQ(read_save_file(saves, name, 100).status, SaveFileStatus::bad_name);
+    EXPECT_EQ(read_save_file(saves, name).status, SaveFileStatus::bad_name);
   }
   EXPECT_TRUE(entries(root.path()).empty());
 }
@@ -73,7 +73,7 @@ TEST(SaveFiles, AWriteStoppedHalfWayKeepsTheOldFile) {
     const rlimit limit{64, 64};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const SaveFileResult r = write_save_file(saves, "Ann.sav", std::string(1000, '7'));
-    ::_exit(r.status == SaveFileStatus::unwritable && r.error == EFBIG ? 0 : 1);
+    ::_exit(r.status == SaveFileStatus::unwritable && r.error == std::errc::file_too_large ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -116,6 +116,40 @@ TEST(SaveFiles, ASaveKilledAtAnyMomentLeavesAWholeSave) {
   ASSERT_TRUE(write_save_file(saves, "Ann.sav", shorter).ok());
   EXPECT_EQ(entries(saves), (std::set<std::string>{"Ann.sav"}));
   std::printf("kills that left a temporary file behind: %d of 100\n", mid_way);
+}
+
+// Two games saving one name at once: neither clears away the other's save in progress,
+// every save of both succeeds, and the file read between them is always one of them
+// whole.
+TEST(SaveFiles, TwoGamesSavingOneNameAtOnceBothSucceedAndTheFileStaysWhole) {
+  const test::TempFolder root;
+  const fs::path saves = root.path() / "saves";
+  const std::string records[2] = {"1,.5,0,0,0,0,0,0,7,\"Ann\",0,0,0,0,300,150,15,460,0\r\n",
+                                  std::string(2000, '2') + "\r\n"};
+  ASSERT_TRUE(write_save_file(saves, "Ann.sav", records[0]).ok());
+  pid_t games[2];
+  for (int game = 0; game < 2; ++game) {
+    games[game] = ::fork();
+    ASSERT_GE(games[game], 0);
+    if (games[game] == 0) {
+      int failures = 0;
+      for (int save = 0; save < 500; ++save)
+        failures += !write_save_file(saves, "Ann.sav", records[game]).ok();
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+  }
+  int torn = 0;
+  for (int running = 2; running > 0;) {
+    const SaveFileResult read = read_save_file(saves, "Ann.sav");
+    torn += !read.ok() || (read.bytes != records[0] && read.bytes != records[1]);
+    int status = 0;
+    const pid_t ended = ::waitpid(-1, &status, WNOHANG);
+    if (ended <= 0) continue;
+    --running;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save said it failed";
+  }
+  EXPECT_EQ(torn, 0) << "reads that found no whole save";
+  EXPECT_EQ(entries(saves), (std::set<std::string>{"Ann.sav"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/headless_run.h"
@@ -25,20 +26,27 @@ void expect_one_clean_line(const std::string& err) {
   EXPECT_EQ(err.rfind("kestrav-headless: ", 0), 0u) << err;
 }
 
+// A FIFO or a device is refused at once, never waited on or read without end.
 TEST(HeadlessFaults, AKeyFileThatCannotBeReadGivesOneLineAndStatusTwo) {
-  const std::vector<std::pair<std::string, const char*>> cases = {
-      {".", "Is a directory"},
-      {"/proc/self/mem", "Input/output error"},
-      {"missing.txt", "No such file or directory"},
+  const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+      {"--keys", ".", "key script \".\": it is a folder, not a regular file"},
+      {"--keys", "/proc/self/mem", "key script \"/proc/self/mem\": Input/output error"},
+      {"--keys", "missing.txt", "key script \"missing.txt\": No such file or directory"},
+      {"--keys", "fifo", "key script \"fifo\": it is a FIFO, not a regular file"},
+      {"--replay", "fifo", "recording \"fifo\": it is a FIFO, not a regular file"},
+      {"--keys", "/dev/zero", "key script \"/dev/zero\": it is a device, not a regular file"},
+      {"--replay", "big.txt",
+       "recording \"big.txt\": it is larger than 16 MB, the limit for a recording"},
   };
-  for (const auto& [path, why] : cases) {
+  for (const auto& [option, path, why] : cases) {
     SCOPED_TRACE(path);
     HeadlessRun r;
-    EXPECT_EQ(r.run({"--keys", path, "--until", "1", "--state", "st.json"}), 2);
+    ASSERT_EQ(::mkfifo(r.path("fifo").c_str(), 0600), 0);
+    r.write("big.txt", "");
+    std::filesystem::resize_file(r.path("big.txt"), (16 << 20) + 1);
+    EXPECT_EQ(r.run({option, path, "--until", "1", "--state", "st.json"}), 2);
     expect_one_clean_line(r.err());
-    EXPECT_NE(r.err().find("cannot read the key script \"" + path + "\": " + why),
-              std::string::npos)
-        << r.err();
+    EXPECT_NE(r.err().find(std::string("cannot read the ") + why), std::string::npos) << r.err();
     EXPECT_FALSE(std::filesystem::exists(r.path("st.json")));
   }
 }
