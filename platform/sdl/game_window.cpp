@@ -11,7 +11,7 @@ constexpr int kBaseWidth = 640;
 constexpr int kBaseHeight = 480;
 }  // namespace
 
-GameWindow::GameWindow(const WindowSettings& settings) {
+GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session) : session_(session) {
   int factor = settings.scale.value_or(0);
   if (factor < 1) {
     SDL_Rect desk{0, 0, kBaseWidth, kBaseHeight};
@@ -30,8 +30,18 @@ GameWindow::GameWindow(const WindowSettings& settings) {
 }
 
 GameWindow::~GameWindow() {
-  SDL_DestroyWindow(window_);
-  x11_->take_errors();
+  close();
+}
+
+void GameWindow::close() {
+  if (!window_) return;
+  if (x11_->window_still_there()) {
+    SDL_DestroyWindow(window_);
+    x11_->take_errors();
+  } else {
+    session_.leave_open();
+  }
+  window_ = nullptr;
 }
 
 bool GameWindow::toggle_fullscreen() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/sdl/sdl_session.h"
 #include "platform/sdl/x11_watch.h"
 #include "platform/window/window_settings.h"
 
@@ -14,7 +15,8 @@ namespace kv {
 // full screen when they say so. Needs SDL's video to be up.
 class GameWindow {
  public:
-  explicit GameWindow(const WindowSettings& settings);
+  GameWindow(const WindowSettings& settings, SdlSession& session);
+  // Closes the window (see close()).
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -22,6 +24,11 @@ class GameWindow {
   SDL_Window* get() const { return window_; }
   // The window as the X server treats it from outside.
   X11Watch& x11() { return *x11_; }
+  const X11Watch& x11() const { return *x11_; }
+  // Destroys the window, unless the X server no longer has it (destroyed from outside,
+  // or the display lost): SDL would then wait forever for the window to go away, so
+  // the window and SDL's video are left to the program's end.
+  void close();
   // Desktop fullscreen on and off; leaving it gives the window its size back. True
   // when the window is now on the full screen.
   bool toggle_fullscreen();
@@ -29,6 +36,7 @@ class GameWindow {
   int refresh_rate() const;
 
  private:
+  SdlSession& session_;
   SDL_Window* window_ = nullptr;
   std::optional<X11Watch> x11_;
   int windowed_w_ = 0, windowed_h_ = 0;

@@ -20,7 +20,7 @@ constexpr int kPausedLook = 250;  // ms
 
 SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
     : settings_(settings),
-      window_(settings.get()),
+      window_(settings.get(), session_),
       presenter_(window_.get()),
       start_time_of_day_(local_time_of_day()),
       schedule_(1.0 / window_.refresh_rate()) {
@@ -30,6 +30,10 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
 }
 
 SdlBackend::~SdlBackend() = default;
+
+std::string SdlBackend::machine_failure() const {
+  return window_.x11().display_lost() ? "lost the connection to the display" : "";
+}
 
 void SdlBackend::pump(KeyBuffer& keys) {
   if (tap_) tap_->pump_begins(keys, game_clock_.now());

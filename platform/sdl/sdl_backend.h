@@ -46,6 +46,7 @@ class SdlBackend final : public WindowBackend {
   void set_key_tap(KeyTap* tap) override { tap_ = tap; }
   void set_start_time_of_day(double seconds) override { start_time_of_day_ = seconds; }
   void set_speed(double speed) override;
+  std::string machine_failure() const override;
 
  private:
   void show_if_due(ShowSchedule::Point point, const Screen& screen);

@@ -31,7 +31,7 @@ SdlSession::SdlSession() {
 }
 
 SdlSession::~SdlSession() {
-  SDL_Quit();
+  if (!leave_open_) SDL_Quit();
 }
 
 }  // namespace kv

@@ -3,9 +3,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace kv {
 
 namespace {
@@ -15,21 +12,31 @@ struct Watched {
   Display* display = nullptr;
   Window window = 0;
   bool gone = false;
+  bool lost = false;
   XErrorHandler earlier = nullptr;
 } watched;
 
 int on_error(Display* display, XErrorEvent* error) {
-  // Drawing into the window once it is gone, and destroying it at the end, fail.
+  // Drawing into the window once it is gone, and asking about it, fail.
   if (watched.window != 0 && error->resourceid == watched.window) {
     watched.gone = true;
     return 0;
   }
+  // So do questions about the windows around it (a window manager's frame) that go with
+  // it; the window's own end follows as an event.
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
   return watched.earlier ? watched.earlier(display, error) : 0;
 }
 
-[[noreturn]] int on_lost_display(Display*) {
-  std::fputs("kestrav: lost the connection to the display\n", stderr);
-  std::_Exit(1);
+// The connection broke: Xlib calls both of these, and would end the program if either
+// did. Every later request on the connection fails at once, so the game gets back to
+// its event pump, which ends it.
+int on_lost_display(Display*) {
+  watched.lost = true;
+  return 0;
+}
+void on_lost_display_exit(Display*, void*) {
+  watched.lost = true;
 }
 
 }  // namespace
@@ -41,17 +48,32 @@ X11Watch::X11Watch(SDL_Window* window) {
   watched.display = info.info.x11.display;
   watched.window = info.info.x11.window;
   watched.gone = false;
+  watched.lost = false;
   watched.earlier = XSetErrorHandler(&on_error);
   XSetIOErrorHandler(&on_lost_display);
+  XSetIOErrorExitHandler(watched.display, &on_lost_display_exit, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void X11Watch::take_errors() {
-  if (watched.display) XSync(watched.display, False);
+  if (watched.display && !watched.lost) XSync(watched.display, False);
 }
 
 bool X11Watch::window_gone() const {
-  return watched.gone;
+  return watched.gone || watched.lost;
+}
+
+bool X11Watch::display_lost() const {
+  return watched.lost;
+}
+
+bool X11Watch::window_still_there() {
+  if (!watched.display) return true;
+  if (window_gone()) return false;
+  XWindowAttributes attributes;
+  XGetWindowAttributes(watched.display, watched.window, &attributes);  // fails when gone
+  take_errors();
+  return !window_gone();
 }
 
 void X11Watch::take(const SDL_Event& event) {

@@ -6,9 +6,10 @@ namespace kv {
 
 // What the X server can do to the game from outside, answered cleanly: the window
 // destroyed by another program (xdotool windowclose, a crashed window manager) ends
-// the game as closing it does; a lost connection to the display ends it with one
-// line on standard error and status 1. Neither lets Xlib print its raw messages.
-// Off X11 (Wayland) it watches nothing.
+// the game as closing it does; a lost connection to the display ends it too, and the
+// game says so. Neither lets Xlib print its raw messages or end the program on the
+// spot, so whatever the game writes at its end is still written. Off X11 (Wayland) it
+// watches nothing.
 class X11Watch {
  public:
   // The watch stays for the rest of the program: destroying a window that is gone,
@@ -20,8 +21,14 @@ class X11Watch {
   // handler back.
   void take_errors();
 
-  // True once the X server said the window is no more.
+  // True once the X server said the window is no more, or the display is gone.
   bool window_gone() const;
+  // True once the connection to the display broke.
+  bool display_lost() const;
+  // Asks the X server whether the window is still there (false once it is known to be
+  // gone): SDL must never be asked to destroy a window that no longer exists, for it
+  // would wait for an answer about it that never comes.
+  bool window_still_there();
   // Takes in an SDL_SYSWMEVENT: the window's destruction arrives as one.
   void take(const SDL_Event& event);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/backend.h"
 #include "platform/key_tap.h"
 
@@ -17,6 +19,9 @@ class WindowBackend : public Backend {
   // The game's clock runs `speed` times as fast as real time (the sound is off at any
   // speed but 1).
   virtual void set_speed(double speed) = 0;
+  // Once the game has ended: why the machine ended it by failing (the display lost), in
+  // one line; empty when it did not.
+  virtual std::string machine_failure() const { return {}; }
 };
 
 }  // namespace kv

@@ -41,7 +41,11 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     } catch (const ProgramEnd&) {
     }
     std::vector<std::string> messages;
-    const int status = recorded.finish(game, messages);
+    int status = recorded.finish(game, messages);
+    if (const std::string why = backend->machine_failure(); !why.empty()) {
+      messages.push_back(why);
+      if (status == 0) status = 1;
+    }
     for (const std::string& m : messages) std::fprintf(stderr, "kestrav: %s\n", m.c_str());
     return status;
   } catch (const WindowStartFailure& failure) {

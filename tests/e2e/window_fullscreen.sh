@@ -11,28 +11,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib/game.sh"
 # shellcheck source=lib/play_start.sh
 source "$here/lib/play_start.sh"
+# shellcheck source=lib/window_manager.sh
+source "$here/lib/window_manager.sh"
 need_tools Xvfb openbox xprop xdotool import convert identify
 
 export XVFB_SCREEN=1920x1080x24
-wm=""
-# Openbox with its own empty settings (none of a user's key bindings), ready once it
-# has named itself on the root window.
-before_game() {
-  XDG_CONFIG_HOME="$work/wm" openbox --sm-disable >"$work/wm.txt" 2>&1 &
-  wm=$!
-  local i
-  for ((i = 0; i < 200; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.1
-  done
-  echo "the window manager did not start"
-  cat "$work/wm.txt"
-  exit 1
-}
-stop_all() {
-  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
-  game_cleanup
-}
+before_game() { openbox_start; }
 
 window_place() {
   xdotool getwindowgeometry "$win" | awk '/Position/ { print $2 }'
@@ -82,7 +66,6 @@ ship_in_place() {
 }
 
 game_start SDL_AUDIODRIVER=dummy
-trap stop_all EXIT
 play_start || { echo "the play screen did not come"; exit 1; }
 for _ in 1 2 3; do
   xdotool key Right

@@ -20,6 +20,9 @@
 #                          window of W x H
 #   game_wait SECONDS WHAT waits for the game to end (its status in $status)
 #   game_ended WHAT        waits up to 20 s and checks the status is 0
+#   game_ends_within SECONDS WHAT [SAID]
+#                          waits up to SECONDS and checks the status is 0 and the game
+#                          printed nothing (or only the line SAID)
 #   game_quit              types "q" and checks the game ends with status 0
 #   game_close             closes the window and checks the game ends with status 0
 set -euo pipefail
@@ -61,7 +64,8 @@ game_launch() {
   local vars=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do vars+=("$1"); shift; done
   [ $# -gt 0 ] && shift
-  env "${vars[@]}" XDG_DATA_HOME="$work" XDG_CONFIG_HOME="$work/config" "${KESTRAV_BIN:?}" "$@" \
+  # SIGINT as a terminal's Ctrl+C gives it: a script's background job would ignore it.
+  env --default-signal=INT "${vars[@]}" XDG_DATA_HOME="$work" XDG_CONFIG_HOME="$work/config" "${KESTRAV_BIN:?}" "$@" \
     >"$work/out.txt" 2>&1 &
   game=$!
   # A loaded machine may take long to open the window.
@@ -107,6 +111,13 @@ game_ended() {
   game_wait 20 "$1"
   [ "$status" -eq 0 ] || { echo "$1 ended the game with status $status"; cat "$work/out.txt"; exit 1; }
   echo "$1 ended the game with status 0"
+}
+
+game_ends_within() {
+  game_wait "$1" "$2"
+  [ "$status" -eq 0 ] || { echo "$2: status $status"; cat "$work/out.txt"; exit 1; }
+  [ "$(cat "$work/out.txt")" = "${3:-}" ] || { echo "$2: the game printed"; cat "$work/out.txt"; exit 1; }
+  echo "$2: the game ended within $1 s with status 0"
 }
 
 game_quit() {
