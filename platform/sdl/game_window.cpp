@@ -1,8 +1,9 @@
 #include "platform/sdl/game_window.h"
 
-#include <algorithm>
+#include <cstdio>
 
 #include "platform/sdl/sdl_start_failure.h"
+#include "platform/window/window_fit.h"
 
 namespace kv {
 
@@ -12,14 +13,12 @@ constexpr int kBaseHeight = 480;
 }  // namespace
 
 GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session) : session_(session) {
-  int factor = settings.scale.value_or(0);
-  if (factor < 1) {
-    SDL_Rect desk{0, 0, kBaseWidth, kBaseHeight};
-    SDL_GetDisplayUsableBounds(0, &desk);
-    factor = std::max(1, std::min(desk.w / kBaseWidth, desk.h / kBaseHeight));
-  }
-  windowed_w_ = kBaseWidth * factor;
-  windowed_h_ = kBaseHeight * factor;
+  SDL_Rect desk{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
+  const WindowFit fit = fit_window(settings.scale, desk.w, desk.h);
+  if (!fit.lowered.empty()) std::fprintf(stderr, "kestrav: %s\n", fit.lowered.c_str());
+  windowed_w_ = fit.width;
+  windowed_h_ = fit.height;
   const Uint32 full = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   window_ =
       SDL_CreateWindow("KESTRAVONDEL!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed_w_,

@@ -11,8 +11,9 @@
 namespace kv {
 
 // The game's window: titled "KESTRAVONDEL!", resizable, first the settings' whole
-// multiple of 640x480 (without one, the largest that fits the desktop), and on the
-// full screen when they say so. Needs SDL's video to be up.
+// multiple of 640x480 lowered to the largest that fits the desktop (without one, the
+// largest that fits), centred on it, and on the full screen when they say so. Needs
+// SDL's video to be up.
 class GameWindow {
  public:
   GameWindow(const WindowSettings& settings, SdlSession& session);
