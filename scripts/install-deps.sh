@@ -4,10 +4,16 @@
 #   scripts/install-deps.sh test   that and everything the tests, the browser build, the
 #                                  benchmarks and the package check need, and the browser
 #                                  test's driver from npm (scripts/test.sh)
+#   scripts/install-deps.sh --print play|test   only prints the list, one package a line
 # It says which packages it installs; apt's own talk is kept in a log shown only if
 # apt fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+print=0
+if [ "${1:-}" = --print ]; then
+  print=1
+  shift
+fi
 what="${1:-}"
 
 # Building and playing: a C++ compiler, CMake and make, SDL2 and X11, libpng and zlib,
@@ -36,10 +42,14 @@ case "$what" in
     command -v npm >/dev/null || packages+=(nodejs npm)
     ;;
   *)
-    echo "usage: scripts/install-deps.sh play|test" >&2
+    echo "usage: scripts/install-deps.sh [--print] play|test" >&2
     exit 2
     ;;
 esac
+if [ "$print" -eq 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

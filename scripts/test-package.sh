@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # The Debian package on a fresh Debian 12: builds the .deb, makes a clean minimal root
-# with debootstrap from this machine's Debian mirror, and in it checks that the package
-# installs with its dependencies from the mirror, that `kestrav --version` and `roza` run
-# from PATH, that the menu entry's command starts the game's window (under Xvfb), that
-# `man 6 kestrav` shows the page, that desktop-file-validate passes the menu entry, and
-# that purging the package leaves no file behind. Needs root (debootstrap and chroot).
+# with debootstrap from the Debian mirror this machine's apt uses, and in it checks that
+# what the play command installs would bring no test package along, that the package
+# installs with its dependencies from the mirror, that its programs are in /usr/games
+# and its manual pages in section 6, that `kestrav --version` and `roza` run from a
+# player's PATH, that the menu entry's command starts the game's window (under Xvfb)
+# and the window's class is the one the menu entry names, that `man 6 kestrav` shows
+# the page, that desktop-file-validate passes the menu entry, and that purging the
+# package leaves no file behind. Needs root (debootstrap and chroot). Where the machine's
+# apt sources name no Debian 12 mirror, it says so and checks nothing (status 0).
 #   scripts/test-package.sh [BUILD_DIR]
 # KESTRAV_TEST_ROOT_CACHE=FILE.tar keeps the clean root (before the package) in FILE.tar
 # and starts from it next time instead of running debootstrap again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=../tests/e2e/lib/test_only_packages.sh
+source tests/e2e/lib/test_only_packages.sh
 build="${1:-build}"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -20,7 +26,8 @@ for tool in debootstrap cpack chroot unshare; do
   command -v "$tool" >/dev/null || { echo "test-package: $tool is not installed" >&2; exit 2; }
 done
 
-# The first Debian 12 mirror this machine's apt uses (one-line or deb822 sources).
+# The first Debian 12 mirror this machine's apt uses for binary packages (one-line or
+# deb822 sources).
 debian_mirror() {
   local files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
   local f
@@ -29,14 +36,19 @@ debian_mirror() {
     awk '
       /^deb[ \t]/ { for (i = 2; i <= NF; i++) if ($i !~ /^\[/) break
                     if ($(i + 1) == "bookworm") { print $i; exit } }
+      /^Types:/   { binary = 0; for (i = 2; i <= NF; i++) if ($i == "deb") binary = 1 }
       /^URIs:/    { uri = $2 }
       /^Suites:/  { for (i = 2; i <= NF; i++) if ($i == "bookworm") found = 1 }
-      /^$/        { if (found && uri) { print uri; exit } uri = ""; found = 0 }
-      END         { if (found && uri) print uri }' "$f"
+      /^$/        { if (binary && found && uri) { print uri; exit } uri = ""; found = 0; binary = 0 }
+      END         { if (binary && found && uri) print uri }' "$f"
   done | head -n 1
 }
 mirror="$(debian_mirror)"
-mirror="${mirror:-http://deb.debian.org/debian}"
+if [ -z "$mirror" ]; then
+  echo "test-package: skipped: this machine's apt sources (/etc/apt/sources.list," \
+    "/etc/apt/sources.list.d/) name no Debian 12 (bookworm) mirror to make a clean root from"
+  exit 0
+fi
 
 started=$SECONDS
 step() { printf '[%4ds] %s\n' $((SECONDS - started)) "$*"; }
@@ -65,6 +77,18 @@ apt_in_root() {
     { echo "apt-get $1 failed:"; cat "$work/apt.log"; exit 1; }
 }
 
+passed=0
+failed=0
+verdict() {  # verdict WHAT STATUS: counts and prints one check's outcome
+  if [ "$2" -eq 0 ]; then
+    echo "  ok   $1"
+    passed=$((passed + 1))
+  else
+    echo "  FAIL $1 (status $2)"
+    failed=$((failed + 1))
+  fi
+}
+
 cache="${KESTRAV_TEST_ROOT_CACHE:-}"
 if [ -n "$cache" ] && [ -f "$cache" ]; then
   step "unpacking the clean Debian 12 root kept in $cache"
@@ -74,17 +98,29 @@ else
   step "debootstrap: a minimal Debian 12 root from $mirror"
   debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
     { tail -n 20 "$work/debootstrap.log"; exit 1; }
-  # The tools the checks use, none of which the package needs.
-  step "installing the checks' tools in the root (man-db, desktop-file-utils, xvfb)"
-  apt_in_root update
-  apt_in_root "install -y --no-install-recommends man-db desktop-file-utils xvfb xauth x11-utils"
-  apt_in_root clean
   if [ -n "$cache" ]; then
     mkdir -p "$(dirname "$cache")"
     tar -C "$root" -cf "$cache" .
   fi
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+apt_in_root update
+
+# What `./kestrav` would have apt install on this fresh system, as apt resolves it.
+step "what the play command installs on a fresh Debian 12 (apt-get -s)"
+apt_in_root "install -s --no-install-recommends $(scripts/install-deps.sh --print play | tr '\n' ' ')"
+awk '$1 == "Inst" { print $2 }' "$work/apt.log" >"$work/play.list"
+echo "        $(wc -l <"$work/play.list") packages"
+if test_only_packages "$work/play.list" >"$work/wrong"; then
+  verdict "the play command brings no test package along; it brings:$(tr '\n' ' ' <"$work/wrong")" 1
+else
+  verdict "the play command brings no test package along" 0
+fi
+
+# The tools the checks use, none of which the package needs.
+step "installing the checks' tools in the root (man-db, desktop-file-utils, xvfb)"
+apt_in_root "install -y --no-install-recommends man-db desktop-file-utils xvfb xauth x11-utils"
+apt_in_root clean
 cp "$deb" "$root/tmp/kestravondel.deb"
 
 # Every path in the root but the package manager's own records, caches, logs and the
@@ -97,7 +133,6 @@ list_files() {
 
 step "installing the package's dependencies alone"
 depends="$(dpkg-deb -f "$deb" Depends)"
-apt_in_root update
 apt_in_root "satisfy -y --no-install-recommends '$depends'"
 list_files >"$work/before"
 
@@ -105,22 +140,24 @@ step "apt-get install ./kestravondel.deb"
 apt_in_root "install -y --no-install-recommends /tmp/kestravondel.deb"
 grep -E "^(Unpacking|Setting up)" "$work/apt.log" | sed 's/^/        /'
 
-passed=0
-failed=0
-check() {  # check WHAT COMMAND: runs COMMAND in the root; prints its output
-  local what="$1" out status=0
-  out="$(in_root "$2" 2>&1)" || status=$?
-  if [ "$status" -eq 0 ]; then
-    echo "  ok   $what"
-    passed=$((passed + 1))
-  else
-    echo "  FAIL $what (status $status)"
-    failed=$((failed + 1))
-  fi
+# The PATH a player logs in with on this system (Debian's has /usr/games).
+player_path="$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' "$root/etc/login.defs")"
+echo "        a player's PATH: $player_path"
+check() {  # check WHAT COMMAND: runs COMMAND in the root with a player's PATH; prints its output
+  local out status=0
+  out="$(in_root "export PATH='$player_path'; $2" 2>&1)" || status=$?
+  verdict "$1" "$status"
   [ -z "$out" ] || printf '%s\n' "$out" | sed 's/^/         | /'
 }
 
 step "checks in the root"
+check "the programs are in /usr/games, the manual pages in section 6, nothing in /usr/bin" \
+  'files="$(dpkg -L kestravondel)"
+   for f in /usr/games/kestrav /usr/games/roza /usr/share/man/man6/kestrav.6.gz \
+       /usr/share/man/man6/roza.6.gz; do
+     printf "%s\n" "$files" | grep -qxF "$f" || { echo "the package lacks $f"; exit 1; }
+   done
+   ! printf "%s\n" "$files" | grep -E "^/usr/(s?bin|local)/" && echo /usr/games: $(ls /usr/games)'
 check "kestrav --version from PATH" 'cd / && command -v kestrav && kestrav --version'
 check "roza from PATH: status 0, no output" \
   'cd / && command -v roza && out="$(roza a b </dev/null 2>&1)" && [ -z "$out" ]'
@@ -139,14 +176,20 @@ for _ in $(seq 1 300); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
-kill "$game" 2>/dev/null
-[ -n "$window" ] || { echo "no window; the game said:"; cat /tmp/game.txt; exit 1; }
+[ -n "$window" ] || { kill "$game"; echo "no window; the game said:"; cat /tmp/game.txt; exit 1; }
 echo "\"$command\" opened:$window"
+# A desktop ties the window to its menu entry by the window's class.
+class="$(xprop -id "$(echo "$window" | awk '{ print $1; exit }')" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')"
+kill "$game" 2>/dev/null
+wanted="$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/kestravondel.desktop)"
+[ "$class" = "${wanted:-kestravondel}" ] ||
+  { echo "the window's class is \"$class\", the menu entry's \"${wanted:-kestravondel}\""; exit 1; }
+echo "window class \"$class\", as the menu entry's StartupWMClass says"
 [ ! -s /tmp/game.txt ] || { echo "the game said:"; cat /tmp/game.txt; exit 1; }
 SH
 # A player, not root, with a home in the scratch folder: what the game keeps there is
 # the player's, not the package's.
-check "the menu entry's command opens the game's window under Xvfb" \
+check "the menu entry's command opens the game's window under Xvfb, of the entry's class" \
   'mkdir -p /tmp/player && chown nobody:nogroup /tmp/player
    HOME=/tmp/player SDL_AUDIODRIVER=dummy setpriv --reuid=nobody --regid=nogroup --clear-groups \
      xvfb-run -a -s "-screen 0 1280x1024x24" sh /tmp/window_check.sh'

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# `cmake --install` into an empty folder puts exactly the game's files there: the two
-# programs, the menu entry, the icon in every size of the icon theme, the two manual
-# pages and the copyright file. The menu entry is valid and names the installed program
-# and icon, every icon is as large as its folder says, and the installed programs run
-# without the build or source folders (they name neither).
+# `cmake --install` into an empty folder puts exactly the game's files there, laid out
+# as Debian lays out games: the two programs in games/, the menu entry, the icon in
+# every size of the icon theme, the two manual pages in section 6 and the copyright
+# file. The menu entry is valid and names the installed program and icon, every icon is
+# as large as its folder says, and the installed programs run without the build or
+# source folders (they name neither).
 set -euo pipefail
 build="$(dirname "${KESTRAV_BIN:?}")"
 source_dir="${KESTRAV_SOURCE_DIR:?}"
@@ -17,8 +18,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 sizes=(16 22 24 32 48 64 128 256)
 {
-  echo bin/kestrav
-  echo bin/roza
+  echo games/kestrav
+  echo games/roza
   echo share/applications/kestravondel.desktop
   for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x$s/apps/kestravondel.png"; done
   echo share/man/man6/kestrav.6.gz
@@ -42,8 +43,8 @@ echo "icons: ${sizes[*]} pixels square, with transparency"
 entry="$prefix/share/applications/kestravondel.desktop"
 desktop-file-validate "$entry" || { echo "desktop-file-validate refused the menu entry"; exit 1; }
 value() { sed -n "s/^$1=//p" "$entry"; }
-[ -x "$prefix/bin/$(value Exec | awk '{ print $1 }')" ] ||
-  { echo "the menu entry starts \"$(value Exec)\", which is not installed in bin/"; exit 1; }
+[ -x "$prefix/games/$(value Exec | awk '{ print $1 }')" ] ||
+  { echo "the menu entry starts \"$(value Exec)\", which is not installed in games/"; exit 1; }
 [ -f "$prefix/share/icons/hicolor/48x48/apps/$(value Icon).png" ] ||
   { echo "the menu entry's icon \"$(value Icon)\" is not installed"; exit 1; }
 for category in Game ArcadeGame; do
@@ -54,17 +55,17 @@ echo "menu entry: valid, starts $(value Exec), shows icon $(value Icon), in $(va
 
 for program in kestrav roza; do
   for folder in "$build" "$source_dir"; do
-    if grep -qF "$(realpath "$folder")" "$prefix/bin/$program"; then
+    if grep -qF "$(realpath "$folder")" "$prefix/games/$program"; then
       echo "the installed $program names the folder $folder"
       exit 1
     fi
   done
 done
-version="$(cd / && "$prefix/bin/kestrav" --version)"
+version="$(cd / && "$prefix/games/kestrav" --version)"
 [[ "$version" =~ ^kestrav\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
   { echo "the installed kestrav --version printed \"$version\""; exit 1; }
 status=0
-out="$(cd / && "$prefix/bin/roza" 2>&1)" || status=$?
+out="$(cd / && "$prefix/games/roza" 2>&1)" || status=$?
 [ "$status" -eq 0 ] && [ -z "$out" ] ||
   { echo "the installed roza ended with status $status and printed \"$out\""; exit 1; }
 echo "installed programs: \"$version\", roza ends with status 0 and no output, neither names the build or source folder"
