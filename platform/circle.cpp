@@ -117,7 +117,8 @@ Status Screen::draw_circle(float xc, float yc, float radius, float colour, float
       }
       ++px;
     }
-    touch();
+    const i64 half_height = scaled(rr, am);
+    mark(x0 - rr, y0 - half_height, x0 + rr, y0 + half_height);
     return Status::ok;
   }
 
@@ -138,7 +139,7 @@ Status Screen::draw_circle(float xc, float yc, float radius, float colour, float
     const auto [ya, yb] = steps_within(fy, n, 0, height_ - 1);
     for (i64 px = std::max(xa, ya); px <= std::min(xb, yb); ++px) put_clipped(fx(px), fy(px), attr);
   }
-  touch();
+  mark(0, 0, width_ - 1, height_ - 1);
   return Status::ok;
 }
 

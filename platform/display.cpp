@@ -1,12 +1,81 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/pixel_coord.h"
 #include "platform/vga_palette.h"
 
 namespace kv {
+
+namespace {
+
+// A screen keeps no more areas than this: the older half goes when there are more, and
+// a backend asking for what came after those finds everything changed.
+constexpr std::size_t kKeptChanges = 4096;
+// Two areas drawn one after the other become one when the rectangle around both holds
+// at most this many pixels that neither covers: the pixels of a glyph row, a moving
+// star's old and new place.
+constexpr std::int64_t kJoinSlack = 8;
+
+std::int64_t pixels_in(const PixelArea& a) {
+  return static_cast<std::int64_t>(a.x1 - a.x0 + 1) * (a.y1 - a.y0 + 1);
+}
+
+// Each byte of a glyph row as the eight bytes of its pixels, bit 7 first: 0xFF where
+// the bit is set.
+constexpr std::array<std::uint64_t, 256> glyph_masks() {
+  std::array<std::uint64_t, 256> t{};
+  for (int bits = 0; bits < 256; ++bits)
+    for (int c = 0; c < 8; ++c)
+      if ((bits >> (7 - c)) & 1) t[bits] |= std::uint64_t{0xFF} << (8 * c);
+  return t;
+}
+constexpr std::array<std::uint64_t, 256> kGlyphMasks = glyph_masks();
+
+}  // namespace
+
+void Screen::mark(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  touch();
+  x0 = std::max<std::int64_t>(x0, 0);
+  y0 = std::max<std::int64_t>(y0, 0);
+  x1 = std::min<std::int64_t>(x1, width_ - 1);
+  y1 = std::min<std::int64_t>(y1, height_ - 1);
+  if (x0 > x1 || y0 > y1) return;
+  const PixelArea a{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                    static_cast<int>(y1)};
+  if (!changes_.empty()) {
+    ScreenChange& last = changes_.back();
+    const PixelArea& b = last.area;
+    const PixelArea both{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                         std::max(a.y1, b.y1)};
+    if (pixels_in(both) <= pixels_in(a) + pixels_in(b) + kJoinSlack) {
+      last = {both, generation_};
+      return;
+    }
+  }
+  if (changes_.size() == kKeptChanges) {  // the older half is long shown, or never will be
+    const auto kept = changes_.begin() + static_cast<std::ptrdiff_t>(kKeptChanges / 2);
+    known_from_ = (kept - 1)->generation;
+    changes_.erase(changes_.begin(), kept);
+  }
+  changes_.push_back({a, generation_});
+}
+
+void Screen::mark_everything() {
+  touch();
+  changes_.clear();
+  known_from_ = generation_;
+}
+
+std::optional<std::span<const ScreenChange>> Screen::changes_since(std::uint64_t since) const {
+  if (since < known_from_) return std::nullopt;
+  const auto first =
+      std::partition_point(changes_.begin(), changes_.end(),
+                           [&](const ScreenChange& c) { return c.generation <= since; });
+  return std::span<const ScreenChange>(first, changes_.end());
+}
 
 Screen::Screen() : pixels_(640 * 400, 0), palette_(default_16_colours()) {}
 
@@ -30,7 +99,7 @@ Status Screen::set_screen_mode(int mode) {
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
   palette_ = mode == 13 ? default_256_colours() : default_16_colours();
   cursor_ = TextCursor{};
-  touch();
+  mark_everything();
   return Status::ok;
 }
 
@@ -38,7 +107,7 @@ void Screen::clear_screen() {
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
   cursor_.row = 1;
   cursor_.column = 1;
-  touch();
+  mark(0, 0, width_ - 1, height_ - 1);
 }
 
 Status Screen::set_palette(float attribute, float colour) {
@@ -49,7 +118,7 @@ Status Screen::set_palette(float attribute, float colour) {
   if (r > 63 || g > 63 || b > 63) return Status::refused;
   palette_[*a] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                   static_cast<std::uint8_t>(b)};
-  touch();
+  mark_everything();
   return Status::ok;
 }
 
@@ -62,11 +131,17 @@ Status Screen::fill_box(float x1, float y1, float x2, float y2, float colour) {
   const std::int64_t top = std::max<std::int64_t>(std::min(*ay, *by), 0);
   const std::int64_t bottom = std::min<std::int64_t>(std::max(*ay, *by), height_ - 1);
   if (left > right || top > bottom) return Status::ok;
-  for (std::int64_t y = top; y <= bottom; ++y) {
-    std::memset(&pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(left)], *a,
-                static_cast<std::size_t>(right - left + 1));
+  const std::size_t n = static_cast<std::size_t>(right - left + 1);
+  std::uint8_t* row =
+      &pixels_[static_cast<std::size_t>(top) * width_ + static_cast<std::size_t>(left)];
+  for (std::int64_t y = top; y <= bottom; ++y, row += width_) {
+    if (n <= 8) {  // a shot's bar: a call to memset would cost more than the stores
+      for (std::size_t i = 0; i < n; ++i) row[i] = *a;
+    } else {
+      std::memset(row, *a, n);
+    }
   }
-  touch();
+  mark(left, top, right, bottom);
   return Status::ok;
 }
 
@@ -76,7 +151,7 @@ Status Screen::plot_point(float x, float y, float colour) {
   if (!px || !py || !a) return Status::refused;
   if (inside(*px, *py)) {
     put(*px, *py, *a);
-    touch();
+    mark(*px, *py, *px, *py);
   }
   return Status::ok;
 }
@@ -97,16 +172,28 @@ void Screen::scroll_up(int rows) {
   }
   std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(kept * row_bytes), pixels_.end(),
             std::uint8_t{0});
-  touch();
+  mark(0, 0, width_ - 1, height_ - 1);
 }
 
 void Screen::set_pixel(int x, int y, std::uint8_t attribute) {
   if (!inside(x, y)) return;
   put(x, y, attribute);
-  touch();
+  mark(x, y, x, y);
 }
 
 void Screen::paint_glyph(int x, int y, const std::uint8_t* rows, int height, std::uint8_t ink) {
+  static_assert(std::endian::native == std::endian::little, "glyph rows are stored low byte first");
+  if (x >= 0 && y >= 0 && x + 8 <= width_ && y + height <= height_) {
+    const std::uint64_t inked = ink * std::uint64_t{0x0101010101010101};
+    std::uint8_t* row =
+        &pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
+    for (int r = 0; r < height; ++r, row += width_) {
+      const std::uint64_t bytes = kGlyphMasks[rows[r]] & inked;
+      std::memcpy(row, &bytes, sizeof bytes);  // bytes in memory order: the leftmost first
+    }
+    mark(x, y, x + 7, y + height - 1);
+    return;
+  }
   for (int r = 0; r < height; ++r) {
     if (y + r < 0 || y + r >= height_) continue;
     for (int c = 0; c < 8; ++c) {
@@ -114,7 +201,7 @@ void Screen::paint_glyph(int x, int y, const std::uint8_t* rows, int height, std
       put(x + c, y + r, (rows[r] >> (7 - c)) & 1 ? ink : std::uint8_t{0});
     }
   }
-  touch();
+  mark(x, y, x + 7, y + height - 1);
 }
 
 }  // namespace kv

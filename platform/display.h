@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -27,6 +28,19 @@ struct Rgb {
 constexpr std::uint8_t component_8bit(std::uint8_t c) {
   return static_cast<std::uint8_t>((c << 2) | (c >> 4));
 }
+
+// A part of the screen (or of a picture made from it): columns x0..x1 and rows y0..y1,
+// inclusive. Empty when x1 < x0.
+struct PixelArea {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool operator==(const PixelArea&) const = default;
+};
+
+// A part of the screen an operation drew, and the screen's generation after it.
+struct ScreenChange {
+  PixelArea area;
+  std::uint64_t generation = 0;
+};
 
 // A captured rectangle of pixels, drawn back by overwriting.
 struct Sprite {
@@ -65,6 +79,12 @@ class Screen {
   // Changes whenever a pixel or palette entry may have changed: lets a backend skip
   // presenting an unchanged picture.
   std::uint64_t generation() const { return generation_; }
+  // Where the drawing went after generation `since`, oldest first: every pixel that
+  // changed since then lies in one of these areas (neighbouring ones drawn one after
+  // another are joined). Nothing when that is no longer known (a new mode or palette,
+  // or a great many operations since): then any pixel may have changed. Lets a backend
+  // show only what changed without looking for it.
+  std::optional<std::span<const ScreenChange>> changes_since(std::uint64_t since) const;
 
   TextCursor& cursor() { return cursor_; }
   const TextCursor& cursor() const { return cursor_; }
@@ -94,6 +114,11 @@ class Screen {
 
  private:
   void touch() { ++generation_; }
+  // Takes note that the pixels of columns x0..x1, rows y0..y1 (clipped to the screen)
+  // may have changed.
+  void mark(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  // Every pixel or colour may have changed: no area is known before now.
+  void mark_everything();
   bool inside(std::int64_t x, std::int64_t y) const {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
   }
@@ -119,6 +144,8 @@ class Screen {
   std::array<Rgb, 256> palette_{};
   TextCursor cursor_;
   std::uint64_t generation_ = 0;
+  std::vector<ScreenChange> changes_;  // every change after generation known_from_
+  std::uint64_t known_from_ = 0;
 };
 
 }  // namespace kv

@@ -11,6 +11,9 @@ namespace {
 using i64 = std::int64_t;
 using i128 = __int128;
 
+// The most steps of a line noted as one area of changed pixels.
+constexpr i64 kMarkedSteps = 32;
+
 // The line style as 16 bits: -1 (all bits) is solid.
 std::uint16_t pattern_of(int style) {
   return static_cast<std::uint16_t>(style & 0xFFFF);
@@ -64,7 +67,29 @@ i64 Screen::draw_segment(i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t attribute,
   const i64 dx = x2 - x1;
   const i64 ady = y2 >= y1 ? y2 - y1 : y1 - y2;
   const i64 sy = y2 >= y1 ? 1 : -1;
-  bool changed = false;
+  // What was drawn is noted in pieces of at most kMarkedSteps steps: a long slanted
+  // line marks a narrow band along itself, not its whole bounding box. A piece runs
+  // from (fx, fy) to (lx, ly), both drawn.
+  bool in_piece = false;
+  i64 piece_first = 0, fx = 0, fy = 0, lx = 0, ly = 0;
+  const auto note_piece = [&] {
+    mark(std::min(fx, lx), std::min(fy, ly), std::max(fx, lx), std::max(fy, ly));
+  };
+  const auto draw = [&](i64 i, i64 x, i64 y) {
+    put(x, y, attribute);
+    if (in_piece && i - piece_first >= kMarkedSteps) {
+      note_piece();
+      in_piece = false;
+    }
+    if (!in_piece) {
+      in_piece = true;
+      piece_first = i;
+      fx = x;
+      fy = y;
+    }
+    lx = x;
+    ly = y;
+  };
   if (dx >= ady) {
     // Along x: only the steps whose column lies on the screen are visited.
     const i64 first = std::max<i64>(0, -x1);
@@ -74,8 +99,7 @@ i64 Screen::draw_segment(i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t attribute,
       if (!drawn_at(pattern, phase + i)) continue;
       const i64 y = y1 + sy * minor.offset();
       if (y < 0 || y >= height_) continue;
-      put(x1 + i, y, attribute);
-      changed = true;
+      draw(i, x1 + i, y);
     }
   } else {
     // Along y, from y1 toward y2: only the steps whose row lies on the screen.
@@ -86,11 +110,10 @@ i64 Screen::draw_segment(i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t attribute,
       if (!drawn_at(pattern, phase + i)) continue;
       const i64 x = x1 + minor.offset();
       if (x < 0 || x >= width_) continue;
-      put(x, y1 + sy * i, attribute);
-      changed = true;
+      draw(i, x, y1 + sy * i);
     }
   }
-  if (changed) touch();
+  if (in_piece) note_piece();
   return std::max(dx, ady) + 1;
 }
 

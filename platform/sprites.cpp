@@ -43,7 +43,7 @@ Status Screen::put_sprite(float x, float y, const Sprite& sprite) {
                 &sprite.pixels[static_cast<std::size_t>(row) * sprite.width],
                 static_cast<std::size_t>(sprite.width));
   }
-  touch();
+  mark(*px, *py, *px + sprite.width - 1, *py + sprite.height - 1);
   return Status::ok;
 }
 

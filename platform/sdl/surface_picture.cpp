@@ -1,10 +1,17 @@
 #include "platform/sdl/surface_picture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/sdl/palette_colours.h"
 
 namespace kv {
+
+namespace {
+// What one more rectangle sent to the display costs, in pixels of the window copied:
+// the request and its handling on both sides.
+constexpr int kPartCost = 1024;
+}  // namespace
 
 SDL_Surface* SurfacePicture::framebuffer(SDL_Window* window) {
   SDL_Surface* s = SDL_GetWindowSurface(window);
@@ -19,6 +26,7 @@ void SurfacePicture::start_over(SDL_Surface* surface, const Screen& screen) {
   screen_h_ = screen.height();
   layout_ = layout_picture(surface_w_, surface_h_, screen_w_, screen_h_);
   scaler_.set_layout(layout_, screen_w_, screen_h_);
+  changes_.set_part_cost(std::max(4, kPartCost / (layout_.scale_x * layout_.scale_y)));
   changes_.forget();
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
   fresh_ = true;

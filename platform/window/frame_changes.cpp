@@ -1,71 +1,57 @@
 #include "platform/window/frame_changes.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kv {
 
 namespace {
-// The screen is looked at in tiles of this many pixels a side: a change marks its
-// tile, and runs of marked tiles become the parts to draw. Small tiles keep the few
-// scattered changes of a frame (stars, shots, the ships) from spanning the screen.
-constexpr int kTile = 16;
+
+// How many parts already made a new area is tried against: enough for the things of a
+// frame drawn near each other, few enough that joining stays cheap.
+constexpr std::size_t kLookBack = 24;
+
+long long pixels_in(const PixelArea& a) {
+  return static_cast<long long>(a.x1 - a.x0 + 1) * (a.y1 - a.y0 + 1);
+}
+
+PixelArea around(const PixelArea& a, const PixelArea& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 }  // namespace
 
 std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
   const int w = screen.width(), h = screen.height();
-  const std::uint8_t* now = screen.pixels();
-  const bool same_look =
-      known_ && w == width_ && h == height_ &&
-      std::memcmp(palette_.data(), screen.palette().data(), sizeof palette_) == 0;
+  std::optional<std::span<const ScreenChange>> changes;
+  if (known_ && w == width_ && h == height_) changes = screen.changes_since(shown_);
+  known_ = true;
+  width_ = w;
+  height_ = h;
+  shown_ = screen.generation();
   std::vector<PixelArea> parts;
-  if (!same_look) {
-    shown_.assign(now, now + static_cast<std::size_t>(w) * h);
-    width_ = w;
-    height_ = h;
-    palette_ = screen.palette();
-    known_ = true;
+  if (!changes) {
     if (w > 0 && h > 0) parts.push_back({0, 0, w - 1, h - 1});
     return parts;
   }
-  const int tiles_across = (w + kTile - 1) / kTile;
-  std::vector<bool> marked(static_cast<std::size_t>(tiles_across));
-  for (int top = 0; top < h; top += kTile) {
-    const int bottom = std::min(h, top + kTile) - 1;
-    std::fill(marked.begin(), marked.end(), false);
-    bool any = false;
-    for (int y = top; y <= bottom; ++y) {
-      std::uint8_t* was = shown_.data() + static_cast<std::size_t>(y) * w;
-      const std::uint8_t* is = now + static_cast<std::size_t>(y) * w;
-      if (std::memcmp(was, is, static_cast<std::size_t>(w)) == 0) continue;
-      for (int t = 0; t < tiles_across; ++t) {
-        const int x = t * kTile, n = std::min(kTile, w - x);
-        if (!marked[t] && std::memcmp(was + x, is + x, static_cast<std::size_t>(n)) != 0)
-          marked[t] = any = true;
+  std::vector<PixelArea> areas;
+  areas.reserve(changes->size());
+  for (const ScreenChange& c : *changes) areas.push_back(c.area);
+  std::sort(areas.begin(), areas.end(), [](const PixelArea& a, const PixelArea& b) {
+    return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0;
+  });
+  // Top to bottom, each area joins the latest part it is cheaper to send with.
+  for (const PixelArea& a : areas) {
+    bool joined = false;
+    const std::size_t from = parts.size() > kLookBack ? parts.size() - kLookBack : 0;
+    for (std::size_t i = parts.size(); i-- > from;) {
+      const PixelArea both = around(parts[i], a);
+      if (pixels_in(both) <= pixels_in(parts[i]) + pixels_in(a) + part_cost_) {
+        parts[i] = both;
+        joined = true;
+        break;
       }
-      std::memcpy(was, is, static_cast<std::size_t>(w));
     }
-    if (!any) continue;
-    const std::size_t above = parts.size();  // parts from the tile rows above
-    for (int t = 0; t < tiles_across;) {
-      if (!marked[t]) {
-        ++t;
-        continue;
-      }
-      int end = t;
-      while (end + 1 < tiles_across && marked[end + 1]) ++end;
-      const PixelArea run{t * kTile, top, std::min(w, (end + 1) * kTile) - 1, bottom};
-      // A run right below one of the same width makes that one taller.
-      const auto end_above = parts.begin() + static_cast<std::ptrdiff_t>(above);
-      const auto same = std::find_if(parts.begin(), end_above, [&](const PixelArea& p) {
-        return p.x0 == run.x0 && p.x1 == run.x1 && p.y1 == top - 1;
-      });
-      if (same != end_above)
-        same->y1 = bottom;
-      else
-        parts.push_back(run);
-      t = end + 1;
-    }
+    if (!joined) parts.push_back(a);
   }
   return parts;
 }

@@ -4,26 +4,30 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/window/picture_scaler.h"
 
 namespace kv {
 
 // What changed on the screen since it was last shown, so only that part of the window
-// is drawn and sent again: bands of neighbouring changed rows, each with the columns
-// its changes span. The whole screen the first time, after a new mode or palette, and
-// after forget().
+// is drawn and sent again: the areas the drawing operations noted, joined where one
+// rectangle around two costs less than sending them apart. Nothing is compared: the
+// screen says where it drew. The whole screen the first time, after a new mode or
+// palette, and after forget().
 class FrameChanges {
  public:
+  // `part_cost`: what one more part to send costs, in screen pixels drawn.
+  explicit FrameChanges(int part_cost = 64) : part_cost_(part_cost) {}
+
   // The changed parts of `screen` since the last call, which takes it as shown.
   std::vector<PixelArea> take(const Screen& screen);
   // The next take gives the whole screen.
   void forget() { known_ = false; }
+  void set_part_cost(int pixels) { part_cost_ = pixels; }
 
  private:
+  int part_cost_;
   bool known_ = false;
   int width_ = 0, height_ = 0;
-  std::vector<std::uint8_t> shown_;
-  std::array<Rgb, 256> palette_{};
+  std::uint64_t shown_ = 0;  // the screen's generation last taken
 };
 
 }  // namespace kv

@@ -44,6 +44,9 @@ std::vector<PictureScaler::Tap> PictureScaler::taps(int picture, int screen, int
 }
 
 void PictureScaler::set_layout(const PresentLayout& layout, int screen_w, int screen_h) {
+  exact_ = layout.exact;
+  scale_x_ = layout.scale_x;
+  scale_y_ = layout.scale_y;
   columns_ = taps(layout.width, screen_w, layout.scale_x);
   rows_ = taps(layout.height, screen_h, layout.scale_y);
   upper_.assign(columns_.size(), 0);
@@ -80,8 +83,44 @@ void PictureScaler::scale_row(const std::uint8_t* row, const ColourTable& colour
   }
 }
 
+PixelArea PictureScaler::draw_whole_multiple(const Screen& screen, const ColourTable& colours,
+                                             const PixelArea& changed, std::uint8_t* picture,
+                                             int pitch) const {
+  const int x0 = std::max(changed.x0, 0), x1 = std::min(changed.x1, screen.width() - 1);
+  const int y0 = std::max(changed.y0, 0), y1 = std::min(changed.y1, screen.height() - 1);
+  if (x1 < x0 || y1 < y0) return {};
+  const int sx = scale_x_, sy = scale_y_;
+  const std::size_t span = static_cast<std::size_t>(x1 - x0 + 1) * sx * 4;
+  for (int y = y0; y <= y1; ++y) {
+    const std::uint8_t* from = screen.pixels() + static_cast<std::size_t>(y) * screen.width();
+    std::uint8_t* row = picture + static_cast<std::ptrdiff_t>(y) * sy * pitch;
+    auto* out = reinterpret_cast<std::uint32_t*>(row) + static_cast<std::ptrdiff_t>(x0) * sx;
+    if (sx == 1) {
+      for (int x = x0; x <= x1; ++x) *out++ = colours[from[x]];
+    } else if (sx == 2) {
+      for (int x = x0; x <= x1; ++x, out += 2) {
+        const std::uint64_t c = colours[from[x]];
+        const std::uint64_t two = c | c << 32;  // two pixels, in memory order on any byte order
+        std::memcpy(out, &two, sizeof two);
+      }
+    } else {
+      for (int x = x0; x <= x1; ++x) {
+        const std::uint32_t c = colours[from[x]];
+        for (int k = 0; k < sx; ++k) *out++ = c;
+      }
+    }
+    const std::uint8_t* first = row + static_cast<std::ptrdiff_t>(x0) * sx * 4;
+    for (int k = 1; k < sy; ++k)
+      std::memcpy(row + static_cast<std::ptrdiff_t>(k) * pitch + (first - row), first, span);
+  }
+  return {x0 * sx, y0 * sy, (x1 + 1) * sx - 1, (y1 + 1) * sy - 1};
+}
+
 PixelArea PictureScaler::draw(const Screen& screen, const ColourTable& colours,
                               const PixelArea& changed, void* picture, int pitch) {
+  if (exact_)
+    return draw_whole_multiple(screen, colours, changed, static_cast<std::uint8_t*>(picture),
+                               pitch);
   const PixelArea part = picture_part(changed);
   if (part.x1 < part.x0) return part;
   const std::size_t span = static_cast<std::size_t>(part.x1 - part.x0 + 1) * 4;

@@ -9,11 +9,6 @@
 
 namespace kv {
 
-// A part of the screen or of the picture: columns x0..x1 and rows y0..y1, inclusive.
-struct PixelArea {
-  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-};
-
 // The processor's way to the window's picture: the screen's attributes through the
 // colour table straight into the picture's final size. It gives what enlarging each
 // pixel by the layout's whole numbers and then smoothing that to the picture's size
@@ -41,9 +36,15 @@ class PictureScaler {
     bool operator==(const Tap&) const = default;
   };
   static std::vector<Tap> taps(int picture, int screen, int scale);
+  // The exact layout's way: each screen pixel's colour written scale_x times across,
+  // the row then copied scale_y - 1 times below.
+  PixelArea draw_whole_multiple(const Screen& screen, const ColourTable& colours,
+                                const PixelArea& changed, std::uint8_t* picture, int pitch) const;
   void scale_row(const std::uint8_t* row, const ColourTable& colours, int x0, int x1,
                  std::uint32_t* out) const;
 
+  bool exact_ = false;
+  int scale_x_ = 1, scale_y_ = 1;
   std::vector<Tap> columns_, rows_;
   std::vector<std::uint32_t> upper_, lower_;  // one picture row from one screen row
 };

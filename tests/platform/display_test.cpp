@@ -637,6 +637,115 @@ TEST(Screen, EveryChangeMovesTheGeneration) {
   EXPECT_FALSE(moved());
 }
 
+// Each operation on a busy screen: every pixel it changed lies in an area the screen
+// names for it, and those areas hold little else.
+struct DrawCase {
+  const char* what;
+  void (*draw)(Screen&);
+  long most_marked;  // pixels the areas may cover
+};
+
+const DrawCase kDrawCases[] = {
+    {"a point", [](Screen& s) { s.plot_point(5, 7, 14); }, 1},
+    {"a shot's bar", [](Screen& s) { s.fill_box(300, 200, 301, 208, 10); }, 18},
+    {"a box reaching past the edge", [](Screen& s) { s.fill_box(-20, 470, 30, 500, 3); }, 31 * 10},
+    {"a long slanted line", [](Screen& s) { s.draw_line(-50, -10, 700, 470, 12); }, 640 * 480 / 8},
+    {"a styled box", [](Screen& s) { s.draw_box(100, 100, 300, 200, 9, 0x5555); }, 4 * 201 * 30},
+    {"a circle", [](Screen& s) { s.draw_circle(320, 240, 30, 13); }, 61 * 61},
+    {"an ellipse over the corner", [](Screen& s) { s.draw_circle(2, 2, 40, 11, 0.5f); }, 43 * 23},
+    {"a sprite",
+     [](Screen& s) {
+       s.put_sprite(600, 400, Sprite{3, 2, {1, 2, 3, 4, 5, 6}});
+     },
+     6},
+    {"a row of glyphs",
+     [](Screen& s) {
+       const std::uint8_t rows[16] = {0xFF, 0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42,
+                                      0x81, 0xFF, 0x0F, 0xF0, 0x33, 0xCC, 0x55, 0xAA};
+       for (int c = 0; c < 10; ++c) s.paint_glyph(8 * c, 16, rows, 16, 15);
+     },
+     80 * 16},
+    {"a glyph cut by the edge",
+     [](Screen& s) {
+       const std::uint8_t rows[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+       s.paint_glyph(636, 476, rows, 8, 4);
+     },
+     16},
+    {"a scroll", [](Screen& s) { s.scroll_up(16); }, 640 * 480},
+    {"a cleared screen", [](Screen& s) { s.clear_screen(); }, 640 * 480},
+};
+
+class ScreenChanges : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(ScreenChanges, NameEveryPixelTheOperationChanged) {
+  const DrawCase& c = GetParam();
+  Screen s = play_screen();
+  for (int y = 0; y < 480; y += 3) s.draw_line(0, y, 639, y, static_cast<float>(1 + y % 7));
+  const std::vector<std::uint8_t> before(s.pixels(), s.pixels() + 640 * 480);
+  const std::uint64_t since = s.generation();
+  c.draw(s);
+  const auto changes = s.changes_since(since);
+  ASSERT_TRUE(changes) << c.what;
+  long marked = 0;
+  for (const ScreenChange& ch : *changes) {
+    EXPECT_GT(ch.generation, since) << c.what;
+    marked += static_cast<long>(ch.area.x1 - ch.area.x0 + 1) * (ch.area.y1 - ch.area.y0 + 1);
+  }
+  EXPECT_LE(marked, c.most_marked) << c.what;
+  int unnamed = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if (s.pixel(x, y) == before[static_cast<std::size_t>(y) * 640 + x]) continue;
+      bool named = false;
+      for (const ScreenChange& ch : *changes)
+        named = named || (ch.area.x0 <= x && x <= ch.area.x1 && ch.area.y0 <= y && y <= ch.area.y1);
+      if (!named && unnamed++ < 3) ADD_FAILURE() << c.what << ": " << x << "," << y << " unnamed";
+    }
+  EXPECT_EQ(unnamed, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenChanges, ::testing::ValuesIn(kDrawCases));
+
+TEST(ScreenChanges, AreKeptFromTheLastLookOnAndLostWithANewModeOrPalette) {
+  Screen s = play_screen();
+  const std::uint64_t start = s.generation();
+  s.plot_point(1, 1, 2);
+  const std::uint64_t after_one = s.generation();
+  s.plot_point(600, 400, 3);
+  ASSERT_TRUE(s.changes_since(start));
+  EXPECT_EQ(s.changes_since(start)->size(), 2u);
+  ASSERT_TRUE(s.changes_since(after_one));
+  ASSERT_EQ(s.changes_since(after_one)->size(), 1u);
+  EXPECT_EQ(s.changes_since(after_one)->front().area, (PixelArea{600, 400, 600, 400}));
+  EXPECT_TRUE(s.changes_since(s.generation())->empty()) << "nothing since the last look";
+  s.read_point(3, 3);
+  EXPECT_TRUE(s.changes_since(s.generation())->empty()) << "reading changes nothing";
+
+  const std::uint64_t before_palette = s.generation();
+  s.set_palette(2, 5);
+  EXPECT_FALSE(s.changes_since(before_palette)) << "a new colour shows everywhere";
+  const std::uint64_t before_mode = s.generation();
+  s.set_screen_mode(13);
+  EXPECT_FALSE(s.changes_since(before_mode)) << "a new mode is new everywhere";
+  EXPECT_TRUE(s.changes_since(s.generation())->empty());
+}
+
+TEST(ScreenChanges, ALookerThatKeepsUpIsNeverToldEverythingChanged) {
+  // Frame after frame of scattered points, far more than the screen keeps in all.
+  Screen s = play_screen();
+  std::uint64_t looked = s.generation();
+  for (int frame = 0; frame < 400; ++frame) {
+    for (int i = 0; i < 60; ++i)
+      s.plot_point(static_cast<float>((i * 97 + frame) % 640), static_cast<float>((i * 31) % 480),
+                   static_cast<float>(1 + i % 15));
+    const auto changes = s.changes_since(looked);
+    ASSERT_TRUE(changes) << "frame " << frame;
+    EXPECT_EQ(changes->size(), 60u) << "frame " << frame;
+    looked = s.generation();
+  }
+  EXPECT_FALSE(s.changes_since(0)) << "the first frames are long forgotten";
+}
+
 TEST(Screen, ScrollUpMovesRowsAndBlanksTheBottom) {
   Screen s;
   s.fill_box(0, 16, 639, 31, 7);
