@@ -12,12 +12,16 @@ namespace kv {
 
 namespace {
 
-// Whole counts a float still holds exactly (2^24): the bound of every counter.
-constexpr float kCountLimit = 16777216.0f;
+// Beyond every value play reaches. Each number the game changes moves by a step of at
+// most 10 at a time (a cheat key's +1 to the enemy's speed and rise, as many times as it
+// is pressed; a bonus or boss hit's +1; ten banked hits; the ship's 10 pixels), and a
+// float stops moving by such a step before 2^28. The enemy crosses the screen at its
+// speed, so its position reaches as far as the speed before it is brought back.
+constexpr float kReach = 1073741824.0f;  // 2^30
 
-// One number of the record, with the values the game can take for it: each bound
-// leaves room for any game the player can reach, and keeps every frame's work and
-// every sum the game makes with the value finite and quick.
+// One number of the record, with the values the game can take for it: every value
+// play produces, and nothing that no game can hold (a negative count, a look or a
+// shot that is not 0 or 1).
 struct NumberField {
   float GameState::*field;
   std::string_view words;
@@ -26,28 +30,24 @@ struct NumberField {
   bool switch_only;  // exactly 0 or 1
 };
 
-// Positions are one screen beyond the play screen on every side; the enemy and the
-// ship are brought back onto it by their own steps. A speed of a thousand pixels a
-// frame already crosses the screen in one. Ten hits complete a level, so a hundred
-// waiting hits are at most ten completions in a row.
 constexpr NumberField kNumberFields[kSavedNumbers] = {
-    {&GameState::enemy_rise, "enemy rise", -1000, 1000, false},
-    {&GameState::enemy_speed, "enemy speed", -1000, 1000, false},
-    {&GameState::level_hits, "level hits", 0, 100, false},
-    {&GameState::banked_hits, "banked hits", 0, kCountLimit, false},
-    {&GameState::shots_fired, "shots fired", 0, kCountLimit, false},
-    {&GameState::level, "level", 0, kCountLimit, false},
-    {&GameState::levels_in_cycle, "levels in cycle", 0, kCountLimit, false},
-    {&GameState::bonus_cycle_base, "bonus cycle base", 0, kCountLimit, false},
-    {&GameState::energy, "energy", 0, kCountLimit, false},
-    {&GameState::enemy_shot_x, "enemy shot x", -640, 1280, false},
-    {&GameState::enemy_shot_y, "enemy shot y", -480, 960, false},
+    {&GameState::enemy_rise, "enemy rise", -1000, kReach, false},
+    {&GameState::enemy_speed, "enemy speed", -1000, kReach, false},
+    {&GameState::level_hits, "level hits", 0, kReach, false},
+    {&GameState::banked_hits, "banked hits", 0, kReach, false},
+    {&GameState::shots_fired, "shots fired", 0, kReach, false},
+    {&GameState::level, "level", 0, kReach, false},
+    {&GameState::levels_in_cycle, "levels in cycle", 0, kReach, false},
+    {&GameState::bonus_cycle_base, "bonus cycle base", 0, kReach, false},
+    {&GameState::energy, "energy", 0, kReach, false},
+    {&GameState::enemy_shot_x, "enemy shot x", -kReach, kReach, false},
+    {&GameState::enemy_shot_y, "enemy shot y", -kReach, kReach, false},
     {&GameState::enemy_shot_active, "enemy shot", 0, 1, true},
-    {&GameState::enemy_fire_timer, "enemy fire timer", -kCountLimit, kCountLimit, false},
-    {&GameState::enemy_x, "enemy x", -640, 1280, false},
-    {&GameState::enemy_y, "enemy y", -480, 960, false},
-    {&GameState::ship_x, "ship x", -640, 1280, false},
-    {&GameState::ship_y, "ship y", -480, 960, false},
+    {&GameState::enemy_fire_timer, "enemy fire timer", -kReach, kReach, false},
+    {&GameState::enemy_x, "enemy x", -kReach, kReach, false},
+    {&GameState::enemy_y, "enemy y", -kReach, kReach, false},
+    {&GameState::ship_x, "ship x", -kReach, kReach, false},
+    {&GameState::ship_y, "ship y", -kReach, kReach, false},
     {&GameState::enemy_kind, "enemy look", 0, 1, true},
 };
 
@@ -55,6 +55,8 @@ constexpr NumberField kNumberFields[kSavedNumbers] = {
 int number_position(int i) {
   return i + 1 < kNamePosition ? i + 1 : i + 2;
 }
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -157,6 +159,9 @@ std::string save_record_text(const SavedGame& saved) {
 }
 
 std::variant<SavedGame, RecordProblem> read_save_record(std::string_view bytes) {
+  // What editors add to a hand-written file: a UTF-8 byte order mark, DOS's end of file.
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  if (bytes.ends_with('\x1a')) bytes.remove_suffix(1);
   const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
   const std::string_view line = bytes.substr(0, end);
   if (bytes.find_first_not_of(" \t\r\n", end) != std::string_view::npos)

@@ -53,7 +53,8 @@ struct RecordProblem {
   int values = 0;    // how many values the line holds, for too_few
 };
 
-// Reads a whole file as a record: one line (CR LF, LF or CR, or none at the end),
+// Reads a whole file as a record: one line (CR LF, LF or CR, or none at the end; a byte
+// order mark before it and a DOS end-of-file character after it are let be),
 // values separated by commas with blanks around them allowed, numbers in any decimal
 // form (fixed or scientific, with or without a sign), the name quoted or, without
 // quotes, up to the next comma. Numbers are taken as the nearest 32-bit float. Every

@@ -45,6 +45,10 @@ std::optional<std::uint64_t> parse_count(std::string_view text) {
   return v;
 }
 
+bool all_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The keys of one line's KEY field.
 std::vector<std::string> line_keys(std::string_view field, int line) {
   if (field.size() > 1 && field.front() == '"') {
@@ -116,10 +120,14 @@ class ScriptReader {
     if (key_field.size() > 1 && key_field.front() == '@') {
       std::string_view rest = key_field;
       const std::string_view word = take_word(rest);
-      if (const auto n = parse_count(word.substr(1))) {
+      if (all_digits(word.substr(1))) {
+        const std::uint64_t n = count(word.substr(1), "key read");
         if (rest.empty()) throw error("key read " + std::string(word) + " without a key");
-        if (*n == 0) throw error("key reads are counted from 1");
-        read = *n;
+        if (n == 0) throw error("key reads are counted from 1");
+        if (n < last_read_)
+          throw error("key read " + std::to_string(n) + " comes after key read " +
+                      std::to_string(last_read_) + ": the reads of a run only go forward");
+        read = last_read_ = n;
         key_field = rest;
       }
     }
@@ -172,6 +180,10 @@ class ScriptReader {
     ClockSkip skip;
     expect(take_word(rest), "wait", "clock-skip wait W to TIME");
     skip.wait = count(take_word(rest), "wait number");
+    if (!out_.skips.empty() && skip.wait <= out_.skips.back().wait)
+      throw error("the clock skip at wait " + std::to_string(skip.wait) +
+                  " comes after the one at wait " + std::to_string(out_.skips.back().wait) +
+                  ": the waits of a run only go forward, one skip each");
     expect(take_word(rest), "to", "clock-skip wait W to TIME");
     skip.to_s = seconds(take_word(rest));
     if (!rest.empty()) throw error("unexpected " + quoted_text(rest) + " after the clock skip");
@@ -212,8 +224,12 @@ class ScriptReader {
   }
 
   std::uint64_t count(std::string_view field, const std::string& what) const {
-    if (const auto n = parse_count(field)) return *n;
-    throw error("bad " + what + " " + quoted_text(field));
+    if (!all_digits(field)) throw error("bad " + what + " " + quoted_text(field));
+    const auto n = parse_count(field);
+    if (!n || *n > kLargestCount)
+      throw error(what + " " + std::string(field) + " is out of range (0 to " +
+                  std::to_string(kLargestCount) + ")");
+    return *n;
   }
 
   void expect(std::string_view word, std::string_view want, const char* form) const {
@@ -227,6 +243,7 @@ class ScriptReader {
 
   KeyScript out_;
   int line_ = 0;
+  std::uint64_t last_read_ = 0;  // of the last key given by its read
 };
 
 }  // namespace

@@ -45,6 +45,10 @@ namespace kv {
 // the machine fell behind it:
 //
 //   clock-skip wait W to TIME
+//
+// Key reads and waits only go forward in a run: the reads of the keys given by read
+// never go back, and each clock skip comes at a later wait than the one before. Every
+// count (reads, waits, frames) is at most kLargestCount.
 struct KeyScriptError : std::runtime_error {
   KeyScriptError(int line, const std::string& what)
       : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}
@@ -103,6 +107,10 @@ KeyScript parse_key_script(std::string_view script);
 
 // The longest time a script, a snapshot or a run's end may name: a day.
 inline constexpr double kLongestRunSeconds = 86400.0;
+// The largest count of key reads, waits or frames a run can reach: a read or a wait
+// without a pause of its own follows one, the shortest of which, a busy-pause step,
+// lasts microseconds; a million a second for a day is beyond any run.
+inline constexpr std::uint64_t kLargestCount = 86'400'000'000;
 
 // A time in seconds: a finite decimal number from 0 to kLongestRunSeconds, nothing
 // around it.

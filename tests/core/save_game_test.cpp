@@ -16,6 +16,7 @@
 #include "../support/temp_folder.h"
 #include "core/play_setup.h"
 #include "core/save_path.h"
+#include "core/settings.h"
 #include "core/state_dump.h"
 #include "platform/program_end.h"
 #include "progression/victory.h"
@@ -362,7 +363,7 @@ TEST_F(SaveLoad, AGameThatCouldNotBeLoadedAgainIsNotSaved) {
     const char* message;
   };
   const Case cases[] = {
-      {"Ann", &GameState::level_hits, 500,
+      {"Ann", &GameState::level_hits, -1,
        "This game cannot be saved: its level hits is out of range."},
       {"Ann", &GameState::enemy_x, NAN, "This game cannot be saved: its enemy x is out of range."},
       {"Ann", &GameState::energy, INFINITY,
@@ -417,11 +418,11 @@ TEST_F(SaveLoad, AFileThatIsNoSavedGameSaysWhyAndChangesNothing) {
       {with_value(14, "NaN"), "Value 14 of the saved game (enemy fire timer) is not a number."},
       {with_value(15, "Inf"), "Value 15 of the saved game (enemy x) is not a number."},
       {with_value(15, "1E+39"), "Value 15 of the saved game (enemy x) is out of range."},
-      {with_value(15, "99999"), "Value 15 of the saved game (enemy x) is out of range."},
+      {with_value(15, "-2E+09"), "Value 15 of the saved game (enemy x) is out of range."},
       {with_value(6, "1E+30"), "Value 6 of the saved game (level) is out of range."},
       {with_value(6, "-1"), "Value 6 of the saved game (level) is out of range."},
-      {with_value(3, "101"), "Value 3 of the saved game (level hits) is out of range."},
-      {with_value(2, "1E+06"), "Value 2 of the saved game (enemy speed) is out of range."},
+      {with_value(3, "-1"), "Value 3 of the saved game (level hits) is out of range."},
+      {with_value(2, "2E+09"), "Value 2 of the saved game (enemy speed) is out of range."},
       {with_value(19, "2"), "Value 19 of the saved game (enemy look) is not 0 or 1."},
       {with_value(13, ".5"), "Value 13 of the saved game (enemy shot) is not 0 or 1."},
       {with_value(10, "\"A\x01nn\""),
@@ -468,6 +469,9 @@ TEST_F(SaveLoad, HandWrittenFilesLoadInAnyDecimalFormAndLineEnd) {
        "\",100,200,1,20,300,150,320,460,1\r\n",
        " Ann, Lee "},
       {"1.2,2.5,3,40,50,4,4,1E-60,3,\"Ann Lee\",100,200,1,20,300,150,320,460,1\r\n", "Ann Lee"},
+      {"\xef\xbb\xbf" + std::string(kGoodLine) + "\r\n", "Ann Lee"},
+      {std::string(kGoodLine) + "\r\n\x1a", "Ann Lee"},
+      {"\xef\xbb\xbf" + std::string(kGoodLine) + "\x1a", "Ann Lee"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -514,6 +518,34 @@ TEST(SaveLoadRun, ASavedGameLoadsIntoALaterRun) {
   }
   EXPECT_EQ(test::state_number(state, "shots_fired"), 1);
   EXPECT_EQ(test::state_number(state, "ship_x"), 35);
+}
+
+// However many times the cheat key for a faster enemy is pressed, the game it gives
+// can be saved, and a fresh game loads it back to the same enemy speed and rise.
+TEST(SaveLoadRun, AGameMadeFasterByTheCheatKeySavesAndLoadsBack) {
+  test::HeadlessRun r;
+  std::string keys = "0.1 y\n6 " + std::string(kCheatKeyText) + "\n7 space\n";
+  for (int press = 1; press <= 1200; ++press) keys += std::to_string(8 + press * 0.02) + " i\n";
+  keys += "40 s\n40.5 \"Ann\"\n41 enter\n42 q\n";
+  r.write("save.txt", keys);
+  ASSERT_EQ(r.run({"--keys", "save.txt", "--until", "60", "--save-dir", "saves", "--state",
+                   "saved.json"}),
+            0)
+      << r.err();
+  const std::string saved = r.read("saved.json");
+  ASSERT_EQ(test::state_number(saved, "cheat_mode"), -1) << "cheat mode was not reached";
+  ASSERT_GT(test::state_number(saved, "enemy_speed").value_or(0), 1200);
+
+  r.write("load.txt", "0.1 n\n1.7 l\n1.8 \"Ann\"\n1.9 enter\n2.5 q\n");
+  ASSERT_EQ(r.run({"--keys", "load.txt", "--until", "10", "--save-dir", "saves", "--state",
+                   "loaded.json"}),
+            0)
+      << r.err();
+  const std::string loaded = r.read("loaded.json");
+  for (const char* name : {"enemy_speed", "enemy_rise"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(test::state_number(loaded, name), test::state_number(saved, name));
+  }
 }
 
 }  // namespace

@@ -145,6 +145,13 @@ TEST(HeadlessReplay, ADamagedRecordingGetsOneLineSayingWhereAndWhat) {
       {"no clock", edited(good, "clock ", "# clock "), 2, "not a recording (it has no clock line)"},
       {"a plain key script", "0.5 n\n", 2, "line 1: not a recording (it has no version line)"},
       {"keys after its end", good + "20 q\n", 2, "nothing but comments may follow the end line"},
+      {"a key read running backwards", edited(good, "\nend ", "\n16.9 @1 q\nend "), 2,
+       "line " + end + ": key read 1 comes after key read "},
+      {"clock skips running backwards",
+       edited(good, "\nend ", "\nclock-skip wait 9 to 1\nclock-skip wait 8 to 2\nend "), 2,
+       "the clock skip at wait 8 comes after the one at wait 9"},
+      {"a key read out of range", edited(good, " @", " @99999999999"), 2,
+       "is out of range (0 to 86400000000)"},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
