@@ -26,7 +26,8 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
   const SettingsRead read = read_window_settings(machine.settings_file);
   if (!read.warning.empty()) std::fprintf(stderr, "kestrav: %s\n", read.warning.c_str());
   const WindowSettings wanted = with_command_line(read.settings, command_line);
-  RememberedSettings settings(machine.settings_file, wanted);
+  // A file that could not be taken is left as it is: this run's settings go nowhere.
+  RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted);
   try {
     const std::unique_ptr<WindowBackend> backend = machine.open(settings, command_line.mute);
     const bool missing = !read.found && read.warning.empty();

@@ -1,10 +1,10 @@
 #include "platform/window/window_settings.h"
 
-#include <fstream>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 
+#include "platform/file_reader.h"
+#include "platform/file_replacement.h"
 #include "platform/window/setting_values.h"
 
 namespace kv {
@@ -47,59 +47,55 @@ bool take_line(std::string_view line, WindowSettings& s) {
 
 }  // namespace
 
-SettingsRead read_window_settings(const std::filesystem::path& file) {
-  SettingsRead read;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return read;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    read.warning = "cannot read the settings in " + file.string() + ": using the defaults";
-    return read;
-  }
-  WindowSettings s;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::string_view l = trimmed(line);
+SettingsText parse_window_settings(std::string_view text) {
+  SettingsText parsed;
+  for (int number = 1; !text.empty(); ++number) {
+    const std::size_t newline = text.find('\n');
+    const std::string_view l = trimmed(text.substr(0, newline));
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     if (l.empty() || l.front() == '#') continue;
-    if (!take_line(l, s)) {
-      read.warning = "the settings in " + file.string() + " are not readable (line " +
-                     std::to_string(number) + "): using the defaults";
-      return read;
+    if (!take_line(l, parsed.settings)) {
+      parsed.settings = WindowSettings{};
+      parsed.bad_line = number;
+      return parsed;
     }
   }
-  if (in.bad()) {
-    read.warning = "cannot read the settings in " + file.string() + ": using the defaults";
+  return parsed;
+}
+
+SettingsRead read_window_settings(const std::filesystem::path& file) {
+  SettingsRead read;
+  const FileRead bytes = read_file(file, kSettingsLimit);
+  if (bytes.status == FileRead::Status::missing) return read;
+  const std::string not_remembered =
+      ": using the defaults, and this run's settings are not remembered";
+  if (!bytes.ok()) {
+    read.warning = "cannot read the settings in " + file.string() + " (" +
+                   read_failure(bytes, kSettingsLimit) + ")" + not_remembered;
     return read;
   }
-  read.settings = s;
+  const SettingsText parsed = parse_window_settings(bytes.bytes);
+  if (parsed.bad_line != 0) {
+    read.warning = "the settings in " + file.string() + " are not readable (line " +
+                   std::to_string(parsed.bad_line) + ")" + not_remembered;
+    return read;
+  }
+  read.settings = parsed.settings;
   read.found = true;
   return read;
 }
 
 std::optional<std::string> write_window_settings(const std::filesystem::path& file,
                                                  const WindowSettings& s) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
   std::ostringstream text;
   text << "# KESTRAVONDEL! window settings, written by the game\n"
        << "fullscreen = " << (s.fullscreen ? "yes" : "no") << "\n"
        << "scale = " << (s.scale ? std::to_string(*s.scale) : "auto") << "\n"
        << "volume = " << s.volume << "\n";
-  const std::filesystem::path fresh = file.string() + ".new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(fresh, ec);
-      return "cannot write the settings to " + file.string();
-    }
-  }
-  std::filesystem::rename(fresh, file, ec);
-  if (ec) {
-    std::filesystem::remove(fresh, ec);
-    return "cannot write the settings to " + file.string();
-  }
+  WriteRules rules;
+  rules.make_folders = true;
+  if (const std::string why = write_whole_file(file, text.str(), rules); !why.empty())
+    return "cannot write the settings to " + file.string() + ": " + why;
   return std::nullopt;
 }
 

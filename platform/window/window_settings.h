@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/window/command_line.h"
 
@@ -24,9 +25,18 @@ struct SettingsRead {
 };
 
 // Reads the settings; a missing file gives the defaults without a warning, a file
-// that cannot be read or holds anything but the settings gives the defaults and one
-// warning.
+// that cannot be read (a FIFO, a device, too long) or holds anything but the settings
+// gives the defaults and one warning, which says that nothing is remembered then: a
+// file the game could not take is never written over.
 SettingsRead read_window_settings(const std::filesystem::path& file);
+
+// The settings a file's text gives: the defaults and the first line that is no
+// setting (counted from 1), or the settings and 0.
+struct SettingsText {
+  WindowSettings settings;
+  int bad_line = 0;
+};
+SettingsText parse_window_settings(std::string_view text);
 
 // Writes the settings through a new file renamed over the old one, so a file is
 // never left half-written. Returns what went wrong, or nothing.

@@ -4,7 +4,9 @@
 # standard error and status 2. Under Xvfb: --scale 1 --volume 40 opens a 640x480
 # window and the settings file says so; started again without options the window is
 # 640x480 again; a garbled settings file gets one warning and the game starts with
-# the defaults (the largest window that fits), leaving the file as it was.
+# the defaults (the largest window that fits), leaving the file as it was, even when
+# --scale 1 asks for a remembered setting; a FIFO or a link to /dev/zero as the settings
+# file gets one warning too and the window opens.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bin="${KESTRAV_BIN:?}"
@@ -80,3 +82,29 @@ echo "a garbled settings file: \"$(cat "$work/out.txt")\", the default window of
 game_close
 cmp -s "$work/garbled" "$work/config/kestravondel/settings" ||
   { echo "the garbled settings file was changed though nothing was chosen"; exit 1; }
+
+# A remembered option given while the file cannot be taken holds for this run only.
+game_launch SDL_AUDIODRIVER=dummy -- --scale 1
+[ "$(window_size)" = "640 480" ] || { echo "--scale 1 gave a window of $(window_size)"; exit 1; }
+[ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "not remembered" "$work/out.txt" ||
+  { echo "--scale 1 with a garbled file gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
+game_close
+cmp -s "$work/garbled" "$work/config/kestravondel/settings" ||
+  { echo "--scale 1 wrote over the settings file the game could not read"; exit 1; }
+echo "--scale 1 with a garbled file: a 640x480 window, the file left as it was"
+
+# A FIFO (never waited on) and a link to /dev/zero (never read without end).
+for kind in fifo zero; do
+  rm -f "$work/config/kestravondel/settings"
+  if [ "$kind" = fifo ]; then
+    mkfifo "$work/config/kestravondel/settings"
+  else
+    ln -s /dev/zero "$work/config/kestravondel/settings"
+  fi
+  game_launch SDL_AUDIODRIVER=dummy
+  [ "$(window_size)" = "1280 960" ] || { echo "with a $kind the window is $(window_size)"; exit 1; }
+  [ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "not a regular file" "$work/out.txt" ||
+    { echo "a $kind as the settings file gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
+  echo "a $kind as the settings file: \"$(cat "$work/out.txt")\", the default window"
+  game_close
+done

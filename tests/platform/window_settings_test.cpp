@@ -3,6 +3,7 @@
 #include "platform/window/window_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,43 @@ TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndOneWarningNamingTheLine) {
     EXPECT_NE(read.warning.find(c.line), std::string::npos) << read.warning;
     EXPECT_EQ(read.warning.find('\n'), std::string::npos) << read.warning;
     EXPECT_EQ(contents(), c.text);
+  }
+}
+
+// A FIFO, a device or a file too long to be settings is refused at once, never waited
+// on or read without end, with one warning naming it.
+TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsRefusedAtOnceWithOneWarning) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "it is a FIFO, not a regular file"},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+       "it is a device, not a regular file"},
+      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+       "it is a folder, not a regular file"},
+      {"a long file",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f) << "volume = 50\n";
+         std::filesystem::resize_file(f, 1 << 30);
+       },
+       "it is larger than 64 KB, the limit for a settings file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(file_.parent_path());
+    c.make(file_);
+    const SettingsRead read = read_window_settings(file_);
+    EXPECT_FALSE(read.found);
+    EXPECT_EQ(read.settings, WindowSettings{});
+    EXPECT_EQ(read.warning, "cannot read the settings in " + file_.string() + " (" + c.says +
+                                "): using the defaults, and this run's settings are not "
+                                "remembered");
   }
 }
 
