@@ -72,39 +72,33 @@ echo "started again without options: the window is 640x480 again"
 game_close
 [ ! -s "$work/out.txt" ] || { echo "the game printed:"; cat "$work/out.txt"; exit 1; }
 
+# Starts the game on a settings file it cannot take (what: how it is described), with
+# the options after the size: the window is SIZE and one warning holds PATTERN.
+start_with_refused_settings() {
+  local what="$1" size="$2" pattern="$3"
+  shift 3
+  game_launch SDL_AUDIODRIVER=dummy -- "$@"
+  [ "$(window_size)" = "$size" ] || { echo "with $what the window is $(window_size)"; exit 1; }
+  [ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "$pattern" "$work/out.txt" ||
+    { echo "$what gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
+  echo "$what: \"$(cat "$work/out.txt")\", a window of $size"
+  game_close
+}
+
 printf 'volume = very loud\n\x01\x02\n' >"$work/config/kestravondel/settings"
 cp "$work/config/kestravondel/settings" "$work/garbled"
-game_launch SDL_AUDIODRIVER=dummy
-[ "$(window_size)" = "1280 960" ] || { echo "with a garbled file the window is $(window_size)"; exit 1; }
-[ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "settings" "$work/out.txt" ||
-  { echo "a garbled settings file gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
-echo "a garbled settings file: \"$(cat "$work/out.txt")\", the default window of 1280x960"
-game_close
+start_with_refused_settings "a garbled settings file" "1280 960" "not readable (line 1)"
 cmp -s "$work/garbled" "$work/config/kestravondel/settings" ||
   { echo "the garbled settings file was changed though nothing was chosen"; exit 1; }
-
 # A remembered option given while the file cannot be taken holds for this run only.
-game_launch SDL_AUDIODRIVER=dummy -- --scale 1
-[ "$(window_size)" = "640 480" ] || { echo "--scale 1 gave a window of $(window_size)"; exit 1; }
-[ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "not remembered" "$work/out.txt" ||
-  { echo "--scale 1 with a garbled file gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
-game_close
+start_with_refused_settings "--scale 1 and a garbled file" "640 480" "not remembered" --scale 1
 cmp -s "$work/garbled" "$work/config/kestravondel/settings" ||
   { echo "--scale 1 wrote over the settings file the game could not read"; exit 1; }
-echo "--scale 1 with a garbled file: a 640x480 window, the file left as it was"
 
 # A FIFO (never waited on) and a link to /dev/zero (never read without end).
-for kind in fifo zero; do
-  rm -f "$work/config/kestravondel/settings"
-  if [ "$kind" = fifo ]; then
-    mkfifo "$work/config/kestravondel/settings"
-  else
-    ln -s /dev/zero "$work/config/kestravondel/settings"
-  fi
-  game_launch SDL_AUDIODRIVER=dummy
-  [ "$(window_size)" = "1280 960" ] || { echo "with a $kind the window is $(window_size)"; exit 1; }
-  [ "$(grep -c . "$work/out.txt")" -eq 1 ] && grep -q "not a regular file" "$work/out.txt" ||
-    { echo "a $kind as the settings file gave, instead of one warning:"; cat "$work/out.txt"; exit 1; }
-  echo "a $kind as the settings file: \"$(cat "$work/out.txt")\", the default window"
-  game_close
-done
+rm -f "$work/config/kestravondel/settings"
+mkfifo "$work/config/kestravondel/settings"
+start_with_refused_settings "a FIFO as the settings file" "1280 960" "it is a FIFO"
+rm -f "$work/config/kestravondel/settings"
+ln -s /dev/zero "$work/config/kestravondel/settings"
+start_with_refused_settings "/dev/zero as the settings file" "1280 960" "it is a device"
