@@ -74,7 +74,8 @@ std::optional<std::span<const ScreenChange>> Screen::changes_since(std::uint64_t
   const auto first =
       std::partition_point(changes_.begin(), changes_.end(),
                            [&](const ScreenChange& c) { return c.generation <= since; });
-  return std::span<const ScreenChange>(first, changes_.end());
+  return std::span<const ScreenChange>(changes_.data() + (first - changes_.begin()),
+                                       static_cast<std::size_t>(changes_.end() - first));
 }
 
 Screen::Screen() : pixels_(640 * 400, 0), palette_(default_16_colours()) {}
