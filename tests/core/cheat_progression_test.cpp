@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "platform/keyboard.h"
 #include "tests/progression/progression_fixture.h"
 #include "tests/support/play_start.h"
 
@@ -61,18 +62,50 @@ TEST_F(CheatProgression, ADeathrayHitOnTheBossDestroysItAsAnEnemyWithoutCounting
   EXPECT_FALSE(s().enemy_x < 25 && s().enemy_y < 25) << "the enemy was not replaced";
 }
 
-TEST_F(CheatProgression, BonusLevelRunsTheBonusLevelAndPlayGoesOn) {
+TEST_F(CheatProgression, BonusLevelRunsTheBonusLevelAndItsHitsWaitForTheNextEnemyDestroyed) {
+  // A player in the gallery who steers under the first enemy still standing and fires,
+  // one shot at a time, until twelve are down.
+  constexpr float kHits = 12;
+  bool fired = false;
+  also = [&](const Screen& screen) {
+    if (!test::row_text(screen, 2).starts_with("Time left:") || !g().p.keys.empty()) return;
+    if (s().level_hits >= kHits || s().shots_in_flight > 0) return;
+    int e = 1;
+    while (e <= 20 && s().bonus_enemy_y[e] <= 0) ++e;
+    if (e > 20) return;
+    const float x = s().bonus_enemy_x[e];
+    if (s().ship_x < x) {
+      g().p.keys.push(kKeyRight);
+    } else if (s().ship_x > x + 24) {
+      g().p.keys.push(kKeyLeft);
+    } else {
+      g().p.keys.push(" ");
+      fired = true;
+    }
+  };
   const double start = now();
   frame("b");
+  also = nullptr;
+  ASSERT_TRUE(fired);
   EXPECT_NE(watch.find(1, "BONUS!"), nullptr);
   EXPECT_NE(watch.find(4, "BONUS LEVEL COMPLETED."), nullptr);
   EXPECT_GT(now() - start, 13);
-  // The hits of the bonus level wait for the next enemy destroyed.
+  EXPECT_EQ(s().level_hits, kHits);
+  EXPECT_EQ(s().shots_fired, 0);
+  // Twelve hits are worth a level, but started by the cheat key the bonus level
+  // completes none: play goes on at level 1.
   EXPECT_EQ(s().level, 0);
+  EXPECT_EQ(watch.find(4, "LEVEL 1 COMPLETED."), nullptr);
   const std::uint64_t frames = sc.game.frames;
   frame();
   EXPECT_EQ(sc.game.frames, frames + 1);
   EXPECT_NE(row(1).find("Level: 1"), std::string::npos) << row(1);
+  // The next enemy destroyed completes it.
+  frame("z");
+  EXPECT_NE(watch.find(4, "LEVEL 1 COMPLETED."), nullptr);
+  EXPECT_EQ(s().level, 1);
+  EXPECT_EQ(s().level_hits, kHits + 1 - 10);
+  EXPECT_NE(row(1).find("Level: 2"), std::string::npos) << row(1);
 }
 
 TEST_F(CheatProgression, NextLevelFiveTimesAnnouncesLevelsOneToFourThenTheBonusLevel) {

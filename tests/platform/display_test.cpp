@@ -388,34 +388,6 @@ TEST(Screen, NaNCoordinatesAreRefusedAndDrawNothing) {
   EXPECT_EQ(s.generation(), before);
 }
 
-// The outline walk written out the way the adapter does it, for comparing shapes.
-Points walked_circle(int xc, int yc, long long r, long long a, int width, int height) {
-  Points p;
-  auto plot = [&](long long x, long long y) {
-    if (x >= 0 && y >= 0 && x < width && y < height)
-      p.insert({static_cast<int>(x), static_cast<int>(y)});
-  };
-  auto s = [&](long long v) { return (v * a + 128) / 256; };
-  long long px = 0, py = r, d = 1 - r;
-  while (true) {
-    for (long long sx : {-1, 1}) {
-      for (long long sy : {-1, 1}) {
-        plot(xc + sx * px, yc + sy * s(py));
-        plot(xc + sx * py, yc + sy * s(px));
-      }
-    }
-    if (px >= py) break;
-    if (d < 0) {
-      d += 2 * px + 3;
-    } else {
-      d += 2 * (px - py) + 5;
-      --py;
-    }
-    ++px;
-  }
-  return p;
-}
-
 TEST(Screen, CircleShapesOfSmallRadii) {
   Screen s = play_screen();
   s.draw_circle(20, 20, 2, 15);
@@ -490,31 +462,128 @@ TEST(Screen, EllipseAtTheEnemysFlattestRatioButOne) {
                                                  "..........."));
 }
 
-TEST(Screen, CirclesFollowTheOutlineWalkAtTheEnemyRatios) {
-  for (int a : {256, 154, 128, 102, 77, 51}) {
-    for (int r : {1, 5, 9, 14, 27, 60, 230}) {
-      Screen s = play_screen();
-      s.draw_circle(300, 200, static_cast<float>(r), 15, static_cast<float>(a) / 256.0f);
-      EXPECT_EQ(lit(s), walked_circle(300, 200, r, a, 640, 480)) << "r " << r << " A " << a;
-    }
+// The '#' of a picture whose top-left pixel is (x0, y0).
+Points points_of(const std::vector<std::string>& rows, int x0, int y0) {
+  Points p;
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x)
+      if (rows[y][x] == '#') p.insert({x0 + static_cast<int>(x), y0 + static_cast<int>(y)});
+  return p;
+}
+
+struct CircleShape {
+  int r, a;  // radius and ratio A/256
+  std::vector<std::string> picture;
+};
+
+// Worked out by hand from the outline walk: the steps (px, py) with d, then the
+// vertical offsets scaled by A/256. Each picture is the outline's whole width and
+// height, centred on the centre; nothing else is lit.
+TEST(Screen, CircleShapesAtTheShotAndEnemyRatios) {
+  const CircleShape shapes[] = {
+      {1, 256, {".#.", "#.#", ".#."}},
+      // Steps (0,5) (1,5) (2,5) (3,4) (4,3).
+      {5,
+       256,
+       {"...#####...", "..#.....#..", ".#.......#.", "#.........#", "#.........#", "#.........#",
+        "#.........#", "#.........#", ".#.......#.", "..#.....#..", "...#####..."}},
+      // Steps (0,9) (1,9) (2,9) (3,8) (4,8) (5,7) (6,7) (7,6).
+      {9,
+       256,
+       {".......#####.......", ".....##.....##.....", "...##.........##...", "..#.............#..",
+        "..#.............#..", ".#...............#.", ".#...............#.", "#.................#",
+        "#.................#", "#.................#", "#.................#", "#.................#",
+        ".#...............#.", ".#...............#.", "..#.............#..", "..#.............#..",
+        "...##.........##...", ".....##.....##.....", ".......#####......."}},
+      // Steps (0,6) (1,6) (2,6) (3,5) (4,4); s(v) = 0 1 1 2 2 3 4 for v = 0..6.
+      {6,
+       154,
+       {"....#####....", "...#.....#...", ".##.......##.", "#...........#", "#...........#",
+        "#...........#", ".##.......##.", "...#.....#...", "....#####...."}},
+      // Steps (0,7) (1,7) (2,7) (3,6) (4,6) (5,5); s(v) = 0 0 1 1 2 2 2 3.
+      {7,
+       102,
+       {".....#####.....", ".####.....####.", "##...........##", "#.............#",
+        "##...........##", ".####.....####.", ".....#####....."}},
+      // Steps (0,9) (1,9) (2,9) (3,8) (4,8) (5,7) (6,7) (7,6); s(v) = 0 0 0 1 1 1 1 1 2 2.
+      {9,
+       51,
+       {".....#########.....", ".####.........####.", "#.................#", ".####.........####.",
+        ".....#########....."}},
+  };
+  for (const CircleShape& c : shapes) {
+    Screen s = play_screen();
+    s.draw_circle(300, 200, static_cast<float>(c.r), 15, static_cast<float>(c.a) / 256.0f);
+    const int half_height = static_cast<int>(c.picture.size() / 2);
+    EXPECT_EQ(lit(s), points_of(c.picture, 300 - c.r, 200 - half_height))
+        << "r " << c.r << " A " << c.a << ", drawn:\n"
+        << testing::PrintToString(picture(s, 300, 200, c.r));
   }
 }
 
-TEST(Screen, HugeCirclesMatchTheWalkWhereTheyCrossTheScreen) {
-  for (long long r : {5000LL, 70000LL, 300000LL}) {
-    for (int a : {256, 154, 51}) {
-      const int yc = static_cast<int>(240 + r * a / 256 - 100);  // the top arc shows
-      Screen s = play_screen();
-      s.draw_circle(320, static_cast<float>(yc), static_cast<float>(r), 15,
-                    static_cast<float>(a) / 256.0f);
-      EXPECT_EQ(lit(s), walked_circle(320, yc, r, a, 640, 480)) << "r " << r << " A " << a;
-      s.clear_screen();  // and the side of a circle centred left of the screen
-      s.draw_circle(static_cast<float>(200 - r), 240, static_cast<float>(r), 15,
-                    static_cast<float>(a) / 256.0f);
-      EXPECT_EQ(lit(s), walked_circle(static_cast<int>(200 - r), 240, r, a, 640, 480))
-          << "side, r " << r << " A " << a;
+// The columns lit on a row, as runs [first, last].
+std::vector<std::pair<int, int>> runs(const Screen& s, int row) {
+  std::vector<std::pair<int, int>> out;
+  for (const int x : lit_columns(s, row)) {
+    if (!out.empty() && out.back().second == x - 1) {
+      out.back().second = x;
+    } else {
+      out.push_back({x, x});
     }
   }
+  return out;
+}
+
+struct HugeArc {
+  long long r;
+  int a, top;                                          // the top's row
+  std::vector<std::vector<std::pair<int, int>>> rows;  // from the top down
+};
+
+// Circles far larger than the screen whose top touches a row of it, centred on column
+// 320.
+// Worked out by hand: py stays at r - k while the midpoint (px, r - k - 1/2) lies
+// inside, that is px^2 < (2k + 1) r - (k + 1/2)^2, so the row k below the top runs out
+// to px = 70, 122, 158 for r = 5000; with A = 128, s(v) = floor((v + 1) / 2) puts the
+// steps of py 5000 and 4999 on the top row and those of 4998 and 4997 (out to px 187)
+// on the next.
+TEST(Screen, HugeCirclesWhereTheirTopCrossesTheScreen) {
+  const HugeArc arcs[] = {
+      {5000, 256, 240, {{{250, 390}}, {{198, 249}, {391, 442}}, {{162, 197}, {443, 478}}}},
+      {5000, 256, 0, {{{250, 390}}, {{198, 249}, {391, 442}}}},
+      {5000, 128, 240, {{{198, 442}}, {{133, 197}, {443, 507}}}},
+      {70000, 256, 240, {{{56, 584}}, {{0, 55}, {585, 639}}, {}}},
+      {300000, 256, 479, {{{0, 639}}}},
+  };
+  for (const HugeArc& arc : arcs) {
+    SCOPED_TRACE(testing::Message() << "r " << arc.r << " A " << arc.a << " top " << arc.top);
+    const long long yc = arc.top + (arc.r * arc.a + 128) / 256;
+    Screen s = play_screen();
+    s.draw_circle(320, static_cast<float>(yc), static_cast<float>(arc.r), 15,
+                  static_cast<float>(arc.a) / 256.0f);
+    for (int y = 0; y < arc.top; ++y) ASSERT_TRUE(runs(s, y).empty()) << "row " << y;
+    for (std::size_t k = 0; k < arc.rows.size(); ++k)
+      EXPECT_EQ(runs(s, arc.top + static_cast<int>(k)), arc.rows[k]) << "row " << arc.top + k;
+  }
+  // The side of a circle of radius 5000 centred left of the screen: its rightmost
+  // column is lit 70 rows either side of the centre, the next 71 to 122.
+  Screen s = play_screen();
+  s.draw_circle(200 - 5000, 240, 5000, 15);
+  std::vector<int> rightmost, next;
+  for (int y = 0; y < 480; ++y) {
+    if (s.pixel(200, y)) rightmost.push_back(y);
+    if (s.pixel(199, y)) next.push_back(y);
+  }
+  ASSERT_FALSE(rightmost.empty());
+  EXPECT_EQ(rightmost.front(), 170);
+  EXPECT_EQ(rightmost.back(), 310);
+  EXPECT_EQ(rightmost.size(), 141u);
+  ASSERT_EQ(next.size(), 104u);
+  EXPECT_EQ(next.front(), 118);
+  EXPECT_EQ(next[51], 169);
+  EXPECT_EQ(next[52], 311);
+  EXPECT_EQ(next.back(), 362);
+  EXPECT_TRUE(lit_columns(s, 240).size() == 1 && lit_columns(s, 240)[0] == 200);
 }
 
 TEST(Screen, CircleRefusesNegativeRadiusAndColourBelowMinusOne) {

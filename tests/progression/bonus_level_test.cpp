@@ -62,6 +62,65 @@ TEST_F(BonusLevel, AKeyWaitingEndsTheBannerAtItsFirstStep) {
   EXPECT_EQ(inks, std::vector<int>{1});
 }
 
+TEST_F(BonusLevel, KeysTypedBeforeTheInstructionsAreDiscardedAndANewKeyStartsTheGallery) {
+  // A full buffer of "q": the first ends the banner, the flush before the instructions
+  // takes the rest, so none reaches the countdown (where "q" would end the program)
+  // and the instructions wait until the player presses a new key.
+  answer_prompts = false;
+  for (std::size_t i = 0; i < KeyBuffer::kCapacity; ++i) ASSERT_TRUE(g().p.keys.push("q"));
+  s().ship_x = 320;
+  s().ship_y = 440;
+  double instructions_at = -1, pressed_at = -1, countdown_at = -1;
+  also = [&](const Screen& screen) {
+    if (instructions_at < 0 && test::cell_char(screen, 4, 1) == 'T') instructions_at = now();
+    if (instructions_at >= 0 && pressed_at < 0 && now() - instructions_at >= 2) {
+      pressed_at = now();
+      g().p.keys.push(" ");  // used up by the instructions: no shot
+    }
+    if (countdown_at < 0 && test::row_text(screen, 2).starts_with("Time left:"))
+      countdown_at = now();
+  };
+  EXPECT_FALSE(sc.ends_program([&] { bonus_level(g()); }));
+  ASSERT_GE(pressed_at, 0) << "the instructions were not shown";
+  EXPECT_GE(countdown_at, pressed_at) << "the instructions did not wait for a new key";
+  EXPECT_EQ(s().shots_in_flight, 0);
+  EXPECT_EQ(s().ship_x, 320);
+  EXPECT_NE(watch.find(4, "BONUS LEVEL COMPLETED."), nullptr);
+}
+
+TEST_F(BonusLevel, OnlyTheSidewaysArrowsSpaceAndQActInTheCountdown) {
+  // Every other key of play, pressed one by one in the countdown, in cheat mode too:
+  // the ship neither climbs nor sinks, the weapon and the speed stay, nothing is
+  // saved, loaded or refused; a right arrow afterwards still moves the ship.
+  s().cheat_mode = -1;
+  s().ship_x = 320;
+  s().ship_y = 440;
+  s().weapon_type = 3;
+  s().scroll_speed = 4;
+  const std::vector<std::string> inert = {kKeyUp, kKeyDown, "1", "2", "5", "7", "8", "\\", "s",
+                                          "l",    "z",      "b", "a", "+", "k", "h", "i",  "-"};
+  std::vector<std::string> keys = inert;
+  keys.push_back(kKeyRight);
+  std::size_t next = 0;
+  also = [&](const Screen& screen) {
+    if (next < keys.size() && g().p.keys.empty() &&
+        test::row_text(screen, 2).starts_with("Time left:"))
+      g().p.keys.push(keys[next++]);
+  };
+  bonus_level(g());
+  ASSERT_EQ(next, keys.size());
+  EXPECT_EQ(s().ship_x, 330);
+  EXPECT_EQ(s().ship_y, 440);
+  EXPECT_EQ(s().weapon_type, 3);
+  EXPECT_EQ(s().scroll_speed, 4);
+  EXPECT_EQ(s().energy, 7);
+  EXPECT_EQ(s().level, 0);
+  for (const test::SeenText& seen : watch.seen()) {
+    EXPECT_EQ(seen.text.find("You can't change"), std::string::npos) << seen.text;
+    EXPECT_EQ(seen.text.find("name"), std::string::npos) << seen.text;
+  }
+}
+
 class Countdown : public test::Progression, public ::testing::WithParamInterface<double> {
  protected:
   Countdown() : test::Progression(GetParam()) {}

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "enemy/enemy_destroyed.h"
+#include "platform/timing.h"
 #include "tests/progression/progression_fixture.h"
 
 namespace kv {
@@ -62,6 +64,13 @@ TEST_F(LevelCompletion, EachCompletionMakesTheEnemyFaster) {
   EXPECT_EQ(s().enemy_rise, rise + 0.01f + 0.007f + 0.007f);
 }
 
+// Whether the re-energizing was announced among the texts seen from the index `from` on.
+bool reenergized_since(const test::RowWatch& watch, std::size_t from) {
+  for (std::size_t i = from; i < watch.seen().size(); ++i)
+    if (watch.seen()[i].text == "YOU HAVE BEEN RE-ENERGIZED") return true;
+  return false;
+}
+
 struct EnergyCase {
   float levels_in_cycle, bonus_cycle_base, roll, energy;
   float level_after;
@@ -87,9 +96,7 @@ TEST_F(LevelCompletion, FromLevelFifteenTheDieMayReenergize) {
     EXPECT_EQ(s().level, c.level_after);
     EXPECT_EQ(s().reenergize_roll, c.roll);  // not thrown below 16
     EXPECT_EQ(s().energy, c.reenergized ? 10 : c.energy);
-    bool announced = false;
-    for (std::size_t i = seen_before; i < watch.seen().size(); ++i)
-      announced = announced || watch.seen()[i].text == "YOU HAVE BEEN RE-ENERGIZED";
+    const bool announced = reenergized_since(watch, seen_before);
     EXPECT_EQ(announced, c.reenergized);
   }
 }
@@ -108,19 +115,30 @@ TEST_F(LevelCompletion, TheReenergizingIsAnnouncedOverRowsFourToSix) {
 }
 
 TEST_F(LevelCompletion, FromLevelSixteenTheDieIsThrownEveryTime) {
-  int reenergized = 0;
-  for (int i = 0; i < 12; ++i) {
+  // Seeds whose first number, times 5 and floored, shows each face of the die; only
+  // a 0 re-energizes. Nothing draws a random number before the die in a completion
+  // without a bonus level.
+  struct Throw {
+    float seed, face;
+  };
+  const Throw throws[] = {{43200, 1}, {43201, 2}, {43213, 3}, {43203, 4}, {43206, 0}, {43217, 0}};
+  for (const Throw& t : throws) {
+    SCOPED_TRACE(testing::Message() << "seed " << t.seed);
+    Random reference;
+    reference.seed_random(t.seed);
+    ASSERT_EQ(std::floor(reference.random_unit() * 5), t.face);
+    g().p.random.seed_random(t.seed);
     s().levels_in_cycle = 1;
     s().bonus_cycle_base = 15;
     s().energy = 3;
+    const std::size_t seen_before = watch.seen().size();
     complete_level(g());
     EXPECT_EQ(s().level, 17);
-    const float roll = s().reenergize_roll;
-    EXPECT_TRUE(roll == 0 || roll == 1 || roll == 2 || roll == 3 || roll == 4) << roll;
-    EXPECT_EQ(s().energy, roll == 0 ? 10 : 3);
-    reenergized += roll == 0;
+    EXPECT_EQ(s().reenergize_roll, t.face);
+    EXPECT_EQ(s().energy, t.face == 0 ? 10 : 3);
+    const bool announced = reenergized_since(watch, seen_before);
+    EXPECT_EQ(announced, t.face == 0);
   }
-  EXPECT_LT(reenergized, 12);
   // Without a bonus level before it, the message is written over the level's own
   // announcement: past the nine marks and the blanked cell, its end still shows.
   EXPECT_NE(watch.find(4, "!!!!!!!!! OMPLETED."), nullptr);
