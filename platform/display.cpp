@@ -14,15 +14,6 @@ namespace {
 // A screen keeps no more areas than this: the older half goes when there are more, and
 // a backend asking for what came after those finds everything changed.
 constexpr std::size_t kKeptChanges = 4096;
-// Two areas drawn one after the other become one when the rectangle around both holds
-// at most this many pixels that neither covers: the pixels of a glyph row, a moving
-// star's old and new place.
-constexpr std::int64_t kJoinSlack = 8;
-
-std::int64_t pixels_in(const PixelArea& a) {
-  return static_cast<std::int64_t>(a.x1 - a.x0 + 1) * (a.y1 - a.y0 + 1);
-}
-
 // Each byte of a glyph row as the eight bytes of its pixels, bit 7 first: 0xFF where
 // the bit is set.
 constexpr std::array<std::uint64_t, 256> glyph_masks() {
@@ -45,13 +36,11 @@ void Screen::mark(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_
   if (x0 > x1 || y0 > y1) return;
   const PixelArea a{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
                     static_cast<int>(y1)};
-  if (!changes_.empty()) {
+  if (!changes_.empty()) {  // drawn over again (a shot's bar, a glyph row's clearing)
     ScreenChange& last = changes_.back();
     const PixelArea& b = last.area;
-    const PixelArea both{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-                         std::max(a.y1, b.y1)};
-    if (pixels_in(both) <= pixels_in(a) + pixels_in(b) + kJoinSlack) {
-      last = {both, generation_};
+    if (b.x0 <= a.x0 && a.x1 <= b.x1 && b.y0 <= a.y0 && a.y1 <= b.y1) {
+      last.generation = generation_;
       return;
     }
   }
@@ -203,6 +192,20 @@ void Screen::paint_glyph(int x, int y, const std::uint8_t* rows, int height, std
     }
   }
   mark(x, y, x + 7, y + height - 1);
+}
+
+}  // namespace kv
+
+namespace kv {
+
+void Screen::paint_blank(int x, int y, int width, int height) {
+  const int left = std::max(x, 0), right = std::min(x + width, width_) - 1;
+  const int top = std::max(y, 0), bottom = std::min(y + height, height_) - 1;
+  if (left > right || top > bottom) return;
+  for (int row = top; row <= bottom; ++row)
+    std::memset(&pixels_[static_cast<std::size_t>(row) * width_ + static_cast<std::size_t>(left)],
+                0, static_cast<std::size_t>(right - left + 1));
+  mark(left, top, right, bottom);
 }
 
 }  // namespace kv

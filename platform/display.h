@@ -80,8 +80,8 @@ class Screen {
   // presenting an unchanged picture.
   std::uint64_t generation() const { return generation_; }
   // Where the drawing went after generation `since`, oldest first: every pixel that
-  // changed since then lies in one of these areas (neighbouring ones drawn one after
-  // another are joined). Nothing when that is no longer known (a new mode or palette,
+  // changed since then lies in one of these areas (an area drawn again over the last
+  // one is not repeated). Nothing when that is no longer known (a new mode or palette,
   // or a great many operations since): then any pixel may have changed. Lets a backend
   // show only what changed without looking for it.
   std::optional<std::span<const ScreenChange>> changes_since(std::uint64_t since) const;
@@ -111,6 +111,9 @@ class Screen {
   // set bits of each glyph row (bit 7 leftmost) in `ink`, the rest attribute 0.
   // For the text painter; what lies outside the screen is left out.
   void paint_glyph(int x, int y, const std::uint8_t* rows, int height, std::uint8_t ink);
+  // Paints attribute 0 over `width` by `height` pixels from (x, y): a run of blank
+  // cells for the text painter. What lies outside the screen is left out.
+  void paint_blank(int x, int y, int width, int height);
 
  private:
   void touch() { ++generation_; }

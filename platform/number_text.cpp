@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,14 +58,31 @@ std::string magnitude_text(double v) {
   return out + scale;
 }
 
+// A whole number below ten million (what the status line shows), sign position first:
+// its digits exactly, without the general rounding's work.
+std::string whole_number_text(char sign, std::uint32_t magnitude) {
+  char digits[8];
+  char* at = digits + sizeof digits;
+  do {
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::string out(1, sign);
+  out.append(at, digits + sizeof digits);
+  return out;
+}
+
 }  // namespace
 
 std::string number_text(float value) {
   if (std::isnan(value)) return " NaN";
-  const std::string sign = value < 0 ? "-" : " ";
-  if (std::isinf(value)) return sign + "Inf";
+  const char sign = value < 0 ? '-' : ' ';
+  if (std::isinf(value)) return sign + std::string("Inf");
   if (value == 0) return " 0";
-  return sign + magnitude_text(std::fabs(static_cast<double>(value)));
+  const float magnitude = std::fabs(value);
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude))
+    return whole_number_text(sign, static_cast<std::uint32_t>(magnitude));
+  return sign + magnitude_text(static_cast<double>(magnitude));
 }
 
 std::string number_item(float value) {

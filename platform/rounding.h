@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 namespace kv {
+
+static_assert(FLT_EVAL_METHOD == 0, "doubles are worked out in double precision, nothing more");
 
 // Converts a game number to a whole number the way the machine does: to the
 // nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -1.5 -> -2).
@@ -16,7 +19,12 @@ inline std::optional<int> round_even_checked(double v) {
   constexpr double hi = std::numeric_limits<int>::max();
   if (v <= lo) return std::numeric_limits<int>::min();
   if (v >= hi) return std::numeric_limits<int>::max();
-  return static_cast<int>(std::nearbyint(v));  // default FE_TONEAREST: ties to even
+  // Adding 2^52 leaves no bits below the units, so the sum itself is rounded to a whole
+  // number, halves to even as the default rounding does; taking 2^52 off again is
+  // exact. The same as nearbyint for |v| < 2^52, without a call into the maths library.
+  constexpr double kUnitsOnly = 4503599627370496.0;  // 2^52
+  const double whole = v >= 0 ? (v + kUnitsOnly) - kUnitsOnly : (v - kUnitsOnly) + kUnitsOnly;
+  return static_cast<int>(whole);
 }
 
 // As above, with NaN taken as 0: for values that come from the game's own arithmetic.

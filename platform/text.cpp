@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <algorithm>
+
 #include "platform/rounding.h"
 #include "platform/text_grid.h"
 
@@ -64,11 +66,34 @@ void Text::put_char(unsigned char code) {
   ++cur.column;
 }
 
+std::size_t Text::put_blanks(std::size_t count) {
+  TextCursor& cur = screen_.cursor();
+  if (cur.column > columns() || cur.row > rows()) return 0;
+  const ScreenMode mode = screen_.mode();
+  const int h = cell_height(mode);
+  const std::uint8_t* glyph = glyph_rows(mode, ' ');
+  if (std::any_of(glyph, glyph + h, [](std::uint8_t bits) { return bits != 0; })) return 0;
+  const std::size_t n = std::min(count, static_cast<std::size_t>(columns() - cur.column + 1));
+  screen_.paint_blank((cur.column - 1) * kCellWidth, (cur.row - 1) * h,
+                      static_cast<int>(n) * kCellWidth, h);
+  cur.column += static_cast<int>(n);
+  return n;
+}
+
 void Text::print_text(std::string_view text) {
   const TextCursor& cur = screen_.cursor();
   const int left = columns() - (cur.column - 1);
   if (cur.column != 1 && static_cast<long long>(text.size()) > left) new_line();
-  for (const char ch : text) put_char(static_cast<unsigned char>(ch));
+  for (std::size_t i = 0; i < text.size();) {
+    // A run of blanks (the status line's clearing row) is painted in one piece.
+    const std::size_t blanks = std::min(text.find_first_not_of(' ', i), text.size()) - i;
+    const std::size_t done = blanks > 1 ? put_blanks(blanks) : 0;
+    if (done > 0) {
+      i += done;
+    } else {
+      put_char(static_cast<unsigned char>(text[i++]));
+    }
+  }
 }
 
 void Text::print_line(std::string_view text) {

@@ -35,6 +35,9 @@ class Text {
   void keep_on_screen();
   void new_line();
   void put_char(unsigned char code);
+  // Up to `count` blank characters at once where they fit on the cursor's row without
+  // a move to the next; answers how many (0: put them one by one).
+  std::size_t put_blanks(std::size_t count);
 
   Screen& screen_;
 };

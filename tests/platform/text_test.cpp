@@ -155,6 +155,22 @@ TEST(Text, TextLongerThanARowContinuesOnTheNext) {
   EXPECT_EQ(where(p.text), std::make_pair(2, 21));
 }
 
+TEST(Text, ARunOfBlanksClearsItsCellsAndWrapsLikeCharactersOneByOne) {
+  PlayText p;
+  p.screen.fill_box(0, 0, 639, 479, 5);
+  p.text.print_text(std::string(85, ' ') + "X");
+  EXPECT_EQ(where(p.text), std::make_pair(2, 7));
+  int left_lit = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const bool blank_cell = y < 16 || x < 40;
+      if (blank_cell && p.screen.pixel(x, y) != 0) ++left_lit;
+    }
+  EXPECT_EQ(left_lit, 0) << "every blank cell is attribute 0 all over";
+  EXPECT_EQ(row_text(p.screen, 2).substr(0, 7), "     X\xDB") << "the seventh cell is untouched";
+  EXPECT_EQ(p.screen.pixel(48, 16), 5);
+}
+
 TEST(Text, FullRowLeavesTheCursorPastItsEnd) {
   PlayText p;
   p.text.print_text(std::string(80, '='));
