@@ -1,14 +1,17 @@
 // make_icons: the game's icon in the sizes of the desktop's icon theme, drawn by the game
-// itself. Writes DIR/NxN/apps/NAME.png for every size N given.
+// itself. Writes DIR/NxN/apps/NAME.png for every size N given; with --sheet, one picture
+// of the icon at those sizes on a light and a dark panel, and enlarged four times.
 //   make_icons DIR NAME SIZE...
+//   make_icons --sheet FILE.png SIZE...
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "packaging/icons/icon_picture.h"
-#include "packaging/icons/picture_scale.h"
+#include "packaging/icons/icon_sheet.h"
 #include "platform/headless/png_writer.h"
 
 namespace {
@@ -18,33 +21,46 @@ bool read_size(std::string_view text, int& size) {
   return error == std::errc() && end == text.data() + text.size() && size > 0 && size <= 1024;
 }
 
+// 0 when the PNG was written, else 1 with the reason on stderr.
+int written(const std::string& why) {
+  if (why.empty()) return 0;
+  std::fprintf(stderr, "make_icons: %s\n", why.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool sheet = argc >= 2 && std::string_view(argv[1]) == "--sheet";
   if (argc < 4) {
-    std::fputs("usage: make_icons DIR NAME SIZE...\n", stderr);
+    std::fputs("usage: make_icons DIR NAME SIZE...\n       make_icons --sheet FILE.png SIZE...\n",
+               stderr);
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
-  const std::string name = argv[2];
-  const kv::RgbaPicture icon = kv::draw_icon_picture();
+  std::vector<int> sizes;
   for (int i = 3; i < argc; ++i) {
     int size = 0;
     if (!read_size(argv[i], size)) {
       std::fprintf(stderr, "make_icons: \"%s\" is no icon size (1 to 1024)\n", argv[i]);
       return 2;
     }
+    sizes.push_back(size);
+  }
+  if (sheet) {
+    const kv::RgbaPicture picture = kv::draw_icon_sheet(sizes, 4);
+    return written(kv::write_rgba_png(picture.width, picture.height, picture.rgba, argv[2]));
+  }
+  const std::filesystem::path dir = argv[1];
+  const std::string name = argv[2];
+  for (const int size : sizes) {
     const std::string side = std::to_string(size);
     const std::filesystem::path folder = dir / (side + "x" + side) / "apps";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const kv::RgbaPicture scaled = kv::scale_picture(icon, size, size);
-    const std::string why =
-        kv::write_rgba_png(scaled.width, scaled.height, scaled.rgba, folder / (name + ".png"));
-    if (!why.empty()) {
-      std::fprintf(stderr, "make_icons: %s\n", why.c_str());
-      return 1;
-    }
+    const kv::RgbaPicture icon = kv::draw_icon(size);
+    const int status =
+        written(kv::write_rgba_png(icon.width, icon.height, icon.rgba, folder / (name + ".png")));
+    if (status != 0) return status;
   }
   return 0;
 }
