@@ -22,7 +22,7 @@ fi
 # when everything is up to date.
 [ -t 1 ] && terminal=1 || terminal=0
 status=0
-cmake --build build -j"$(nproc)" --target kestrav roza desktop_files 2>&1 | tee "$log" |
+cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target kestrav roza desktop_files 2>&1 | tee "$log" |
   awk -v terminal="$terminal" '
     /^\[ *[0-9]+%\] (Building|Linking|Generating|Drawing|Making)/ {
       match($0, /[0-9]+%/)
