@@ -50,6 +50,10 @@ KeyTap* RecordedPlay::start(double start_time_of_day) {
   return recording_tap_.get();
 }
 
+void RecordedPlay::prepare(SaveFolder& saves) const {
+  prepare_saves(saves, recording_ ? &*recording_ : nullptr, recorder_.get(), !recording_);
+}
+
 int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {
   int status = 0;
   const auto fail = [&](const std::string& path, const std::string& why) {

@@ -32,6 +32,9 @@ class RecordedPlay {
   // Starts recording (the run starting at `start_time_of_day`); gives the tap the
   // machine's keys go through, nullptr when the game is neither recorded nor replayed.
   KeyTap* start(double start_time_of_day);
+  // Sets the game's save folder up: a replay saves into a folder of its own and loads
+  // what its recording holds; a recording notes every save file loaded.
+  void prepare(SaveFolder& saves) const;
   // The game has ended: writes the state and the recording, and compares a replay's
   // end with its recording's. Adds a line to `messages` for anything to say; returns
   // the exit status: 0, 1 when a file could not be written, 3 when the replay went

@@ -6,7 +6,6 @@
 #include "core/save_messages.h"
 #include "core/save_path.h"
 #include "core/save_record.h"
-#include "platform/save_files.h"
 #include "screen_text/status_line.h"
 
 namespace kv {
@@ -33,7 +32,7 @@ void save_game(Game& g) {
   const std::string record = save_record_text(saved_values(s));
   if (const auto check = read_save_record(record); std::holds_alternative<RecordProblem>(check))
     return say(g, save_refused_message(std::get<RecordProblem>(check)));
-  const SaveFileResult written = write_save_file(g.p.backend.save_dir(), file, record);
+  const SaveFileResult written = g.p.saves.write(file, record);
   if (!written.ok()) return say(g, save_failed_message(written));
   g.p.screen.clear_screen();
   reload_saved_game(g);
@@ -49,7 +48,7 @@ void load_game(Game& g) {
 void reload_saved_game(Game& g) {
   const std::string file = save_file_name(g.s.save_path);
   if (file.empty()) return say(g, kNoFileNameMessage);
-  const SaveFileResult read = read_save_file(g.p.backend.save_dir(), file);
+  const SaveFileResult read = g.p.saves.read(g.p.keys.position(), file);
   if (!read.ok()) return say(g, load_file_message(read));
   const auto record = read_save_record(read.bytes);
   if (const auto* problem = std::get_if<RecordProblem>(&record))

@@ -32,7 +32,8 @@ class Backend {
   // A presentation point in passing (a key poll, a slice of a long wait): the picture
   // as it stands may be shown, or left for the next wait, which comes soon.
   virtual void present_in_passing(const Screen& screen) { present(screen); }
-  // Where save files go: the game's "C:\" drive.
+  // Where save files go: the game's "C:\" drive; empty for a private folder of the
+  // run's own, removed when it ends.
   virtual std::filesystem::path save_dir() const { return default_save_dir(); }
   // A pause begins (the wait `at.waits` of the run) with the game's clock fallen behind
   // the machine's: `behind` is where the machine's clock would move it on to, nothing

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "platform/escaped_bytes.h"
 #include "platform/key_names.h"
 #include "platform/time_of_day.h"
 
@@ -54,6 +55,12 @@ void KeyRecorder::key(const RunPosition& at, double time_s, std::string_view key
 void KeyRecorder::clock_skip(const RunPosition& at, double to_s) {
   // Seventeen digits give the very same number back.
   line("clock-skip wait " + std::to_string(at.waits) + " to " + seconds_text(to_s, "%.17g"));
+}
+
+void KeyRecorder::save_loaded(const RunPosition& at, std::string_view name,
+                              std::string_view bytes) {
+  line("loaded @" + std::to_string(at.next_read()) + " " + escaped_bytes(name) + " " +
+       escaped_bytes(bytes));
 }
 
 std::string KeyRecorder::finish(const RunEnd& end) {

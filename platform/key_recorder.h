@@ -25,6 +25,8 @@ class KeyRecorder {
   void key(const RunPosition& at, double time_s, std::string_view key);
   // The game's clock moved on to `to_s` at the start of wait `at.waits`.
   void clock_skip(const RunPosition& at, double to_s);
+  // The game loaded the save file `name`, which held `bytes`, at this point of the run.
+  void save_loaded(const RunPosition& at, std::string_view name, std::string_view bytes);
   // The run ended (its line ignored): writes the end line and puts the recording in
   // place. "" or what went wrong.
   std::string finish(const RunEnd& end);

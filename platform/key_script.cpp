@@ -7,15 +7,24 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/escaped_bytes.h"
+#include "platform/file_reader.h"
 #include "platform/key_names.h"
 #include "platform/quoted_text.h"
+#include "platform/save_files.h"
 #include "platform/time_of_day.h"
 
 namespace kv {
 
-const RecordingVersion kThisBuild{1, KESTRAV_PAUSE_STEP_NS, KESTRAV_CHEAT_KEY};
+const RecordingVersion kThisBuild{2, KESTRAV_PAUSE_STEP_NS, KESTRAV_CHEAT_KEY};
 
 namespace {
+
+// Recordings from before the loads of save files were noted.
+constexpr std::uint64_t kOldestFormat = 1;
+// A save file's name: eight characters of the code page, each up to three bytes of
+// UTF-8, and ".sav".
+constexpr std::size_t kLongestLoadedName = 8 * 3 + 4;
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -110,6 +119,7 @@ class ScriptReader {
     if (first == "clock") return read_clock(rest);
     if (first == "clock-skip") return read_skip(rest);
     if (first == "end") return read_end(rest);
+    if (first == "loaded") return read_load(rest);
     read_key(first, rest);
   }
 
@@ -140,9 +150,11 @@ class ScriptReader {
     const std::string_view format = take_word(rest);
     const auto number = parse_count(format);
     if (!number) throw error("bad version " + quoted_text(format));
-    if (*number != static_cast<std::uint64_t>(kThisBuild.format))
+    if (*number < kOldestFormat || *number > static_cast<std::uint64_t>(kThisBuild.format))
       throw error("a recording of format version " + std::string(format) +
-                  "; this game reads version " + std::to_string(kThisBuild.format));
+                  "; this game reads versions " + std::to_string(kOldestFormat) + " to " +
+                  std::to_string(kThisBuild.format));
+    out_.format = static_cast<int>(*number);
     bool step_given = false;
     bool cheat_given = false;
     while (!rest.empty()) {
@@ -188,6 +200,36 @@ class ScriptReader {
     skip.to_s = seconds(take_word(rest));
     if (!rest.empty()) throw error("unexpected " + quoted_text(rest) + " after the clock skip");
     out_.skips.push_back(skip);
+  }
+
+  void read_load(std::string_view rest) {
+    constexpr const char* kForm = "loaded @READ \"NAME\" \"BYTES\"";
+    const std::string_view read = take_word(rest);
+    if (!read.starts_with('@') || !all_digits(read.substr(1)))
+      throw error(std::string("expected ") + kForm);
+    RecordedLoad load;
+    load.read = count(read.substr(1), "key read");
+    load.name = quoted(rest, "file name", kForm);
+    load.bytes = quoted(rest, "file's bytes", kForm);
+    if (!rest.empty()) throw error("unexpected " + quoted_text(rest) + " after the file's bytes");
+    if (!plain_file_name(load.name) || load.name.size() > kLongestLoadedName)
+      throw error("the file name " + quoted_text(load.name) + " is none a save can have");
+    if (load.bytes.size() > kSaveFileLimit.bytes)
+      throw error("the loaded file is longer than a saved game can be");
+    if (!out_.loads.empty() && load.read < out_.loads.back().read)
+      throw error("the load before key read " + std::to_string(load.read) +
+                  " comes after the one before key read " + std::to_string(out_.loads.back().read) +
+                  ": the reads of a run only go forward");
+    out_.loads.push_back(std::move(load));
+  }
+
+  // One quoted text taken off the start of `rest`.
+  std::string quoted(std::string_view& rest, const char* what, const char* form) const {
+    std::size_t used = 0;
+    std::optional<std::string> bytes = unescaped_bytes(rest, used);
+    if (!bytes) throw error(std::string("bad ") + what + " (expected " + form + ")");
+    rest = trim(rest.substr(used));
+    return std::move(*bytes);
   }
 
   void read_end(std::string_view rest) {

@@ -32,7 +32,7 @@ namespace kv {
 //
 // A recording adds lines of its own, each at most once:
 //
-//   version 1 pause-step-ns=N cheat-key=C   the format, and the build settings that
+//   version 2 pause-step-ns=N cheat-key=C   the format, and the build settings that
 //                                           change the game's pace and keys
 //   clock HH:MM:SS.hh                       the time of day at the start of the run
 //   end TIME HOW frames F checksum C        how the run ended, its frame count and a
@@ -46,6 +46,13 @@ namespace kv {
 //
 //   clock-skip wait W to TIME
 //
+// and one line for every save file the game loaded that the run had not written itself,
+// with the key read the load came before, the file's name and all its bytes, each as
+// quoted text (escaped_bytes.h), so that a replay finds the very same file:
+//
+//   loaded @READ "NAME" "BYTES"
+//
+// Recordings of format 1, made before the loads were noted, are read too.
 // Key reads and waits only go forward in a run: the reads of the keys given by read
 // never go back, and each clock skip comes at a later wait than the one before. Every
 // count (reads, waits, frames) is at most kLargestCount.
@@ -84,9 +91,17 @@ struct RunEnd {
   int line = 0;  // where the recording says so
 };
 
+// A save file a recording's game loaded: just before key read `read`, the file `name`
+// held `bytes`.
+struct RecordedLoad {
+  std::uint64_t read = 0;
+  std::string name;
+  std::string bytes;
+};
+
 // The build settings a recording was made with; this build's are kThisBuild.
 struct RecordingVersion {
-  int format = 1;
+  int format = 2;
   long long pause_step_ns = 0;
   char cheat_key = 0;
 };
@@ -95,8 +110,10 @@ extern const RecordingVersion kThisBuild;
 struct KeyScript {
   std::vector<ScriptedKey> keys;  // in script order
   std::vector<ClockSkip> skips;
+  std::vector<RecordedLoad> loads;          // in the order of the run
   std::optional<double> start_time_of_day;  // from the clock line
   bool has_version = false;                 // a version line (this build's) was there
+  int format = 0;                           // the version line's format
   std::optional<RunEnd> end;
   int lines = 0;  // how many lines the script has
 };

@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/save_folder.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/timing.h"
@@ -16,7 +17,8 @@ struct Platform {
         text(screen),
         timing(b, screen, keys),
         keyboard(keys, timing, text),
-        sound(timing, b.tones()) {}
+        sound(timing, b.tones()),
+        saves(b.save_dir()) {}
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
@@ -28,6 +30,7 @@ struct Platform {
   Keyboard keyboard;
   Sound sound;
   Random random;
+  SaveFolder saves;
 };
 
 }  // namespace kv

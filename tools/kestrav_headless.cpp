@@ -65,7 +65,10 @@ std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
     o.start_time_of_day = *script.start_time_of_day;
   o.keys = std::move(script.keys);
   o.clock_skips = std::move(script.skips);
-  if (replay) o.recorded_end = script.end;
+  if (replay) {
+    o.recorded_end = script.end;
+    args.recording = std::move(script);
+  }
   return args;
 }
 
@@ -154,6 +157,8 @@ int main(int argc, char** argv) {
     backend.set_recorder(recorder.get());
   }
   kv::Platform platform(backend);
+  kv::prepare_saves(platform.saves, args.recording ? &*args.recording : nullptr, recorder.get(),
+                    !args.options.save_dir.empty());
   kv::Game game(platform);
   kv::TestPilot pilot(game);
   if (args.autopilot) backend.set_key_source(&pilot);

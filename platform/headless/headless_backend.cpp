@@ -7,7 +7,6 @@
 #include "platform/key_recorder.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
-#include "platform/save_location.h"
 
 namespace kv {
 
@@ -67,7 +66,6 @@ std::optional<double> HeadlessBackend::catch_up(const RunPosition& at,
 }
 
 std::filesystem::path HeadlessBackend::save_dir() const {
-  if (options_.save_dir.empty()) return default_save_dir();
   return options_.save_dir;
 }
 

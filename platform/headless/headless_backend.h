@@ -31,7 +31,7 @@ struct HeadlessOptions {
   std::optional<double>
       until_s;  // the run ends (ProgramEnd) at the first presentation point at or after it
   bool real_time = false;  // pace on the real clock instead of the virtual one
-  std::string save_dir;    // the game's "C:\" drive; empty: the game's own save folder
+  std::string save_dir;    // the game's "C:\" drive; empty: a private folder of the run's own
   // A replay: where the recorded game's clock was moved on, and where its run ended.
   std::vector<ClockSkip> clock_skips;
   std::optional<RunEnd> recorded_end;

@@ -36,6 +36,7 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     backend->set_key_tap(recorded.start(backend->start_time_of_day()));
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);
     Platform platform(*backend);
+    recorded.prepare(platform.saves);
     Game game(platform);
     try {
       run_program(game);

@@ -188,7 +188,7 @@ TEST_F(HeadlessMachine, SaveFilesGoToTheGivenDirectory) {
   o.save_dir = file("saves");
   EXPECT_EQ(HeadlessBackend(o).save_dir(), fs::path(file("saves")));
   const HeadlessBackend plain;
-  EXPECT_EQ(plain.save_dir().filename(), "kestravondel");
+  EXPECT_TRUE(plain.save_dir().empty()) << "without one, a folder of the run's own";
 }
 
 TEST(SoundLog, OneLinePerToneWithStartFrequencyAndLength) {

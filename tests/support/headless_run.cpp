@@ -20,6 +20,7 @@ HeadlessRun::HeadlessRun() {
   std::string pattern = (std::filesystem::temp_directory_path() / "kestrav-run-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory for the run");
   dir_ = pattern;
+  std::filesystem::create_directory(path("tmp"));
 }
 
 HeadlessRun::~HeadlessRun() {
@@ -64,7 +65,18 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
     old_handler = std::signal(SIGXFSZ, SIG_IGN);
   }
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  // The player's folders and the temporary folder are the run directory's own.
+  std::vector<std::string> env_text = {"XDG_DATA_HOME=" + path("data").string(),
+                                       "TMPDIR=" + path("tmp").string()};
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry = *e;
+    if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("TMPDIR="))
+      env_text.emplace_back(entry);
+  }
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   if (file_size_limit_) {
     setrlimit(RLIMIT_FSIZE, &old_limit);

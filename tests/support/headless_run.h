@@ -10,7 +10,8 @@
 namespace kv::test {
 
 // A run of the real kestrav-headless binary in a fresh directory of its own, which
-// holds the key script and every file the run writes; removed afterwards.
+// holds the key script and every file the run writes; removed afterwards. The run's
+// XDG_DATA_HOME is its "data" folder and its TMPDIR its "tmp" folder.
 class HeadlessRun {
  public:
   HeadlessRun();

@@ -67,7 +67,8 @@ TEST(HeadlessFaults, AWriteThatFailsLeavesWhatWasThere) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(r.path("")))
     ++files;
-  EXPECT_EQ(files, 5) << "the key script, both outputs and the run's own stdout and stderr";
+  EXPECT_EQ(files, 6) << "the key script, both outputs, the run's own stdout and stderr and its "
+                         "temporary folder";
 }
 
 TEST(HeadlessFaults, ALinkOrADeviceIsWrittenThroughAndKept) {
