@@ -21,6 +21,9 @@ class KeyTap {
   virtual void pump_begins(KeyBuffer& keys, double now) = 0;
   // A key from the keyboard: the tap puts it into the buffer, or not.
   virtual void keyboard_key(KeyBuffer& keys, const std::string& key, double now) = 0;
+  // A key the player typed while the machine held the game paused (the game never
+  // gets it); may end the run (ProgramEnd).
+  virtual void key_while_paused(const std::string& key) { (void)key; }
   // The machine has taken in its events without ending the run.
   virtual void pump_ends() = 0;
   // As Backend::catch_up.

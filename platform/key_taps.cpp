@@ -24,6 +24,10 @@ void ReplayTap::pump_begins(KeyBuffer& keys, double now) {
 }
 
 void ReplayTap::keyboard_key(KeyBuffer&, const std::string& key, double) {
+  key_while_paused(key);
+}
+
+void ReplayTap::key_while_paused(const std::string& key) {
   if (key == "\x1b") throw ProgramEnd{};
 }
 

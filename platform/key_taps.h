@@ -38,6 +38,7 @@ class ReplayTap final : public KeyTap {
 
   void pump_begins(KeyBuffer& keys, double now) override;
   void keyboard_key(KeyBuffer& keys, const std::string& key, double now) override;
+  void key_while_paused(const std::string& key) override;
   void pump_ends() override { in_pump_ = false; }
   std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
 

@@ -5,8 +5,8 @@
 #include "platform/sdl/palette_colours.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
-#include "platform/window/pause_banner.h"
 #include "platform/window/present_layout.h"
+#include "platform/window/window_overlay.h"
 
 namespace kv {
 
@@ -99,10 +99,9 @@ SDL_Texture* Presenter::enlarged(int width, int height) {
   return target_;
 }
 
-void Presenter::show(const Screen& screen, bool paused) {
+void Presenter::show(const Screen& screen, const WindowOverlay& overlay) {
   if (surface_) {
-    surface_->show(screen);
-    if (paused) surface_->lay_over(pause_banner(surface_->layout()));
+    surface_->show(screen, overlay);
     return;
   }
   int out_w = 0, out_h = 0;
@@ -131,12 +130,11 @@ void Presenter::show(const Screen& screen, bool paused) {
     SDL_RenderClear(renderer_);
   }
   SDL_RenderCopy(renderer_, source, nullptr, &picture);
-  if (paused)
-    for (const BannerPiece& piece : pause_banner(l)) {
-      SDL_SetRenderDrawColor(renderer_, piece.colour.r, piece.colour.g, piece.colour.b, 255);
-      const SDL_Rect r = sdl_rect(piece.rect);
-      SDL_RenderFillRect(renderer_, &r);
-    }
+  for (const BannerPiece& piece : overlay_pieces(l, overlay).pieces) {
+    SDL_SetRenderDrawColor(renderer_, piece.colour.r, piece.colour.g, piece.colour.b, 255);
+    const SDL_Rect r = sdl_rect(piece.rect);
+    SDL_RenderFillRect(renderer_, &r);
+  }
   SDL_RenderPresent(renderer_);
 }
 

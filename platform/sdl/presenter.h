@@ -24,9 +24,9 @@ class Presenter {
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
-  // Puts the picture into the window and shows it; `paused` lays the pause banner
+  // Puts the picture into the window and shows it, the overlay laid over it.
   // over it.
-  void show(const Screen& screen, bool paused = false);
+  void show(const Screen& screen, const WindowOverlay& overlay = {});
   // The first half of show with a renderer: the screen through the palette into the
   // frame texture, each pixel as a block of scale_x by scale_y.
   void upload(const Screen& screen, int scale_x, int scale_y);

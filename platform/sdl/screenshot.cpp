@@ -7,8 +7,7 @@
 namespace kv {
 
 std::string write_screenshot(const Screen& screen) {
-  const std::filesystem::path file =
-      new_screenshot_name(xdg_folder("XDG_PICTURES_DIR", "Pictures"), ".png");
+  const std::filesystem::path file = new_screenshot_name(pictures_folder(), ".png");
   if (const std::string why = write_screen_png(screen, file.string()); !why.empty())
     return "cannot write the screenshot: " + why;
   return "screenshot written to " + file.string();

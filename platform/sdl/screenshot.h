@@ -7,7 +7,7 @@
 namespace kv {
 
 // Writes the game's screen as a PNG of its own size (640x480 in play) into the
-// player's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures), under a new name
+// player's pictures folder (pictures_folder()), under a new name
 // made of the date and time. Returns the line that tells the player where it went,
 // or why it could not be written.
 std::string write_screenshot(const Screen& screen);

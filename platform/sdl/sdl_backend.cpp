@@ -9,6 +9,7 @@
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/window/local_time.h"
+#include "platform/window/window_settings.h"
 
 namespace kv {
 
@@ -26,7 +27,7 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
       schedule_(1.0 / window_.refresh_rate()) {
   if (!audio_.has_device()) std::fputs("kestrav: no sound device: playing without sound\n", stderr);
   audio_.set_volume(settings.get().volume);
-  audio_.set_muted(muted);
+  audio_.set_muted(muted || settings.get().muted);
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -53,6 +54,8 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         window_needs_picture_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_gained();
       break;
     case SDL_SYSWMEVENT:
       window_.x11().take(e);
@@ -68,8 +71,12 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       if (t.keys.empty() && t.window_key == WindowKey::none)
         t = pads_.translate(e, real_clock_.now());
       act_on(t.window_key);
-      if (keys)
-        for (const std::string& key : t.keys) hand_in(*keys, key);
+      for (const std::string& key : t.keys) {
+        if (keys)
+          hand_in(*keys, key);
+        else if (tap_)
+          tap_->key_while_paused(key);
+      }
     }
   }
 }
@@ -83,6 +90,10 @@ void SdlBackend::hand_in(KeyBuffer& keys, const std::string& key) {
 
 std::optional<double> SdlBackend::catch_up(const RunPosition& at, std::optional<double> behind) {
   return tap_ ? tap_->catch_up(at, behind) : behind;
+}
+
+void SdlBackend::mark_replay(double speed) {
+  overlay_.mark_replay(speed);
 }
 
 void SdlBackend::set_speed(double speed) {
@@ -101,19 +112,56 @@ void SdlBackend::act_on(WindowKey key) {
       break;
     }
     case WindowKey::pause:
+      paused_by_focus_ = false;
       if (paused_)
         paused_ = false;
       else
         pause_asked_ = true;
       break;
-    case WindowKey::mute:
+    case WindowKey::mute: {
       audio_.set_muted(!audio_.muted());
+      WindowSettings s = settings_.get();
+      s.muted = audio_.muted();
+      settings_.change(s);
+      overlay_.notice(audio_.muted() ? "Sound off" : "Sound on", seconds_now());
       break;
+    }
     case WindowKey::screenshot:
-      if (screen_) std::printf("kestrav: %s\n", write_screenshot(*screen_).c_str());
-      std::fflush(stdout);
+      if (!screen_) break;
+      {
+        const std::string said = write_screenshot(*screen_);
+        std::printf("kestrav: %s\n", said.c_str());
+        std::fflush(stdout);
+        overlay_.notice(said, seconds_now());
+      }
       break;
   }
+}
+
+// Another window took the focus: the game pauses (unless the settings say not to) and
+// goes on when the focus comes back, unless the player paused it too.
+void SdlBackend::focus_lost() {
+  if (!settings_.get().pause_unfocused || paused_ || pause_asked_) return;
+  pause_asked_ = true;
+  paused_by_focus_ = true;
+}
+
+void SdlBackend::focus_gained() {
+  if (!paused_by_focus_) return;
+  paused_by_focus_ = false;
+  paused_ = false;
+  pause_asked_ = false;
+}
+
+double SdlBackend::seconds_now() {
+  return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
+bool SdlBackend::overlay_changed() {
+  const WindowOverlay& now = overlay_.at(seconds_now());
+  if (now == shown_overlay_) return false;
+  shown_overlay_ = now;
+  return true;
 }
 
 // The game stands still inside this call: its clock stopped, the sound held, the
@@ -123,11 +171,13 @@ void SdlBackend::hold_paused() {
   paused_ = true;
   real_clock_.stop();
   audio_.set_paused(true);
+  overlay_.set_paused(true);
   window_needs_picture_ = true;
   while (paused_) {
+    if (overlay_changed()) window_needs_picture_ = true;
     if (window_needs_picture_ && screen_) {
       presenter_.forget_shown();
-      presenter_.show(*screen_, true);
+      presenter_.show(*screen_, shown_overlay_);
       window_needs_picture_ = false;
     }
     SDL_Event e;
@@ -136,6 +186,7 @@ void SdlBackend::hold_paused() {
   }
   audio_.set_paused(false);
   real_clock_.go_on();
+  overlay_.set_paused(false);
   window_needs_picture_ = true;  // the picture without the banner
 }
 
@@ -150,10 +201,11 @@ void SdlBackend::present_in_passing(const Screen& screen) {
 void SdlBackend::show_if_due(ShowSchedule::Point point, const Screen& screen) {
   screen_ = &screen;
   const double now = real_clock_.now();
+  if (overlay_changed()) schedule_.show_again();
   if (window_needs_picture_) schedule_.show_again();
   if (!schedule_.should_show(point, screen.generation(), now)) return;
   if (window_needs_picture_) presenter_.forget_shown();
-  presenter_.show(screen);
+  presenter_.show(screen, shown_overlay_);
   schedule_.shown(screen.generation(), now);
   window_needs_picture_ = false;
 }

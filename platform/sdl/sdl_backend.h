@@ -11,6 +11,7 @@
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/window/overlay_state.h"
 #include "platform/window/remembered_settings.h"
 #include "platform/window/show_schedule.h"
 #include "platform/window/window_backend.h"
@@ -25,9 +26,13 @@ namespace kv {
 // when nothing was shown for a while (ShowSchedule).
 //
 // A game controller's buttons become the game's ordinary keys here (GamePads).
-// The window's own keys act here and never reach the game: the full screen, mute,
-// screenshot, and the pause, which stops the game's clock and the sound and holds
-// the game inside the event pump, the banner over the picture, until the same key.
+// The window's own keys act here and never reach the game: the full screen, mute
+// (remembered), screenshot, and the pause, which stops the game's clock and the sound
+// and holds the game inside the event pump, the banner over the picture, until the
+// same key. Another window taking the focus pauses the game the same way until the
+// focus comes back (unless the settings say not to). What the window says (where a
+// screenshot went, the sound off or on) shows over the picture for a while, and a
+// replay's mark all the while it runs.
 class SdlBackend final : public WindowBackend {
  public:
   // The window and the sound as `settings` say; a change the player makes to them
@@ -46,6 +51,7 @@ class SdlBackend final : public WindowBackend {
   void set_key_tap(KeyTap* tap) override { tap_ = tap; }
   void set_start_time_of_day(double seconds) override { start_time_of_day_ = seconds; }
   void set_speed(double speed) override;
+  void mark_replay(double speed) override;
   std::string machine_failure() const override;
 
  private:
@@ -56,6 +62,12 @@ class SdlBackend final : public WindowBackend {
   void take(const SDL_Event& event, KeyBuffer* keys);
   void act_on(WindowKey key);
   void hold_paused();
+  void focus_lost();
+  void focus_gained();
+  // Seconds on a clock that runs while the game is paused.
+  static double seconds_now();
+  // Takes the overlay as it stands now; true when it is not the one last shown.
+  bool overlay_changed();
 
   RememberedSettings& settings_;
   SdlSession session_;
@@ -73,6 +85,9 @@ class SdlBackend final : public WindowBackend {
   const Screen* screen_ = nullptr;    // the game's screen, known from its first showing
   bool pause_asked_ = false;
   bool paused_ = false;
+  bool paused_by_focus_ = false;  // the pause goes when the focus comes back
+  OverlayState overlay_;
+  WindowOverlay shown_overlay_;
 };
 
 }  // namespace kv

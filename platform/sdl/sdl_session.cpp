@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ bool is_off_screen(std::string_view driver) {
 SdlSession::SdlSession() {
   // Another window taking the focus must not minimise the game's.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The window's class is the one the menu entry names (StartupWMClass), whatever the
+  // program's file is called; a class the player set in the environment stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", "kestrav", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "kestrav", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw WindowStartFailure(sdl_failure(
         "no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?)"));

@@ -32,9 +32,12 @@ void SurfacePicture::start_over(SDL_Surface* surface, const Screen& screen) {
   fresh_ = true;
 }
 
-void SurfacePicture::show(const Screen& screen) {
+void SurfacePicture::show(const Screen& screen, const WindowOverlay& overlay) {
   SDL_Surface* s = framebuffer(window_);
   if (!s) return;
+  // What the last overlay covered comes from the screen again when the overlay changes.
+  if (overlay != overlay_) fresh_ = false;
+  overlay_ = overlay;
   const bool whole = !fresh_ || s != surface_ || s->w != surface_w_ || s->h != surface_h_ ||
                      screen.width() != screen_w_ || screen.height() != screen_h_;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
@@ -51,23 +54,19 @@ void SurfacePicture::show(const Screen& screen) {
     if (p.x1 >= p.x0)
       sent_.push_back({layout_.x + p.x0, layout_.y + p.y0, p.x1 - p.x0 + 1, p.y1 - p.y0 + 1});
   }
+  // The overlay over what was drawn, sent with it so that it never flickers.
+  const OverlayPieces over = overlay_pieces(layout_, overlay);
+  for (const BannerPiece& p : over.pieces) {
+    const SDL_Rect r = sdl_rect(p.rect);
+    SDL_FillRect(s, &r, SDL_MapRGB(s->format, p.colour.r, p.colour.g, p.colour.b));
+  }
+  if (!sent_.empty())
+    for (const BannerPiece::Rect& box : over.boxes) sent_.push_back(sdl_rect(box));
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (whole)
     SDL_UpdateWindowSurface(window_);
   else if (!sent_.empty())
     SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
-}
-
-void SurfacePicture::lay_over(const std::vector<BannerPiece>& pieces) {
-  SDL_Surface* s = framebuffer(window_);
-  if (!s || pieces.empty() || s != surface_) return;
-  for (const BannerPiece& p : pieces) {
-    const SDL_Rect r = sdl_rect(p.rect);
-    SDL_FillRect(s, &r, SDL_MapRGB(s->format, p.colour.r, p.colour.g, p.colour.b));
-  }
-  const SDL_Rect box = sdl_rect(pieces.front().rect);
-  SDL_UpdateWindowSurfaceRects(window_, &box, 1);
-  forget();
 }
 
 }  // namespace kv

@@ -6,8 +6,8 @@
 
 #include "platform/display.h"
 #include "platform/window/frame_changes.h"
-#include "platform/window/pause_banner.h"
 #include "platform/window/picture_scaler.h"
+#include "platform/window/window_overlay.h"
 
 namespace kv {
 
@@ -26,10 +26,8 @@ class SurfacePicture {
   // The window's 32-bit framebuffer, or nullptr when it has none.
   static SDL_Surface* framebuffer(SDL_Window* window);
 
-  void show(const Screen& screen);
-  // Fills the pieces over the picture last shown and shows them; the next show draws
-  // the whole picture again.
-  void lay_over(const std::vector<BannerPiece>& pieces);
+  // Shows what changed on the screen, the overlay laid over it.
+  void show(const Screen& screen, const WindowOverlay& overlay);
   const PresentLayout& layout() const { return layout_; }
   // The window lost what it showed (exposed): the next show draws all of it.
   void forget() { fresh_ = false; }
@@ -47,6 +45,7 @@ class SurfacePicture {
   std::array<Rgb, 256> palette_{};
   ColourTable colours_{};
   std::vector<SDL_Rect> sent_;
+  WindowOverlay overlay_;  // laid over the picture last shown
 };
 
 }  // namespace kv

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/window/present_layout.h"
+#include "platform/window/text_box.h"
 
 namespace kv {
-
-// One filled rectangle of the banner, in window pixels.
-struct BannerPiece {
-  struct Rect {
-    int x, y, w, h;
-  } rect;
-  struct Colour {
-    std::uint8_t r, g, b;
-  } colour;
-};
 
 // The "PAUSED" banner the window lays over the picture while the game is paused (it
 // is the window's, never drawn into the game's screen): yellow letters of the PC's

@@ -19,6 +19,8 @@ class WindowBackend : public Backend {
   // The game's clock runs `speed` times as fast as real time (the sound is off at any
   // speed but 1).
   virtual void set_speed(double speed) = 0;
+  // The game shown is a replay at `speed`: the window marks it so.
+  virtual void mark_replay(double speed) { (void)speed; }
   // Once the game has ended: why the machine ended it by failing (the display lost), in
   // one line; empty when it did not.
   virtual std::string machine_failure() const { return {}; }

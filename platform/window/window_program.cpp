@@ -35,6 +35,8 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     backend->set_start_time_of_day(recorded.start_time_of_day(backend->start_time_of_day()));
     backend->set_key_tap(recorded.start(backend->start_time_of_day()));
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);
+    if (!command_line.replay_path.empty())
+      backend->mark_replay(command_line.replay_speed.value_or(1.0));
     Platform platform(*backend);
     recorded.prepare(platform.saves);
     Game game(platform);

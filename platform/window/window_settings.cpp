@@ -18,17 +18,22 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// A switch's value: "yes" or "no".
+bool yes_or_no(std::string_view value, bool& out) {
+  if (value != "yes" && value != "no") return false;
+  out = value == "yes";
+  return true;
+}
+
 // Takes one "name = value" line into the settings; false when it is not one of them.
 bool take_line(std::string_view line, WindowSettings& s) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return false;
   const std::string_view name = trimmed(line.substr(0, equals));
   const std::string_view value = trimmed(line.substr(equals + 1));
-  if (name == "fullscreen") {
-    if (value != "yes" && value != "no") return false;
-    s.fullscreen = value == "yes";
-    return true;
-  }
+  if (name == "fullscreen") return yes_or_no(value, s.fullscreen);
+  if (name == "muted") return yes_or_no(value, s.muted);
+  if (name == "pause_unfocused") return yes_or_no(value, s.pause_unfocused);
   if (name == "scale") {
     if (value == "auto") {
       s.scale.reset();
@@ -91,7 +96,9 @@ std::optional<std::string> write_window_settings(const std::filesystem::path& fi
   text << "# KESTRAVONDEL! window settings, written by the game\n"
        << "fullscreen = " << (s.fullscreen ? "yes" : "no") << "\n"
        << "scale = " << (s.scale ? std::to_string(*s.scale) : "auto") << "\n"
-       << "volume = " << s.volume << "\n";
+       << "volume = " << s.volume << "\n"
+       << "muted = " << (s.muted ? "yes" : "no") << "\n"
+       << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n";
   WriteRules rules;
   rules.make_folders = true;
   if (const std::string why = write_whole_file(file, text.str(), rules); !why.empty())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # F9 mutes and unmutes, through the real audio path (SDL's disk audio driver writes
 # what the device takes to a file): after F9 a shot's tone leaves the recording
-# silent; after F9 again the next shot sounds its 1,020 Hz.
+# silent, and so it does at the next start, which remembers the mute; after F9 again
+# the next shot sounds its 1,020 Hz.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 tools="$(dirname "${KESTRAV_BIN:?}")"
@@ -14,14 +15,28 @@ recorded() { awk -v b="$(recorded_bytes)" -v r="$rate" 'BEGIN { printf "%.4f", b
 # The tones recorded from second $1 on.
 tones_from() { "$tools/audio_probe" "$raw" "$rate" | awk -v from="$1" '$1 >= from'; }
 
+# Fires and checks the shot and two seconds of play leave the recording silent.
+silent_shot() {
+  local from heard
+  from="$(recorded)"
+  xdotool key space
+  sleep 2
+  heard="$(tones_from "$from")"
+  [ -z "$heard" ] || { echo "$1, yet the recording holds tones:"; echo "$heard"; exit 1; }
+  echo "$1: a shot and two seconds of play leave the recording silent"
+}
+
 xdotool key F9
 sleep 0.3
-from="$(recorded)"
-xdotool key space
-sleep 2
-heard="$(tones_from "$from")"
-[ -z "$heard" ] || { echo "muted, yet the recording holds tones:"; echo "$heard"; exit 1; }
-echo "F9: a shot and two seconds of play leave the recording silent"
+silent_shot "F9"
+settings="$work/config/kestravondel/settings"
+grep -q "^muted = yes$" "$settings" || { echo "F9's mute is not remembered"; cat "$settings"; exit 1; }
+
+# The next start is muted too, until F9.
+game_quit
+game_launch SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw"
+play_start || { echo "no play screen with the ship the second time"; exit 1; }
+silent_shot "the next start, the mute remembered"
 
 xdotool key F9
 sleep 0.3
@@ -36,4 +51,5 @@ for attempt in 1 2 3 4; do
 done
 [ -n "$shot" ] || { echo "after F9 again the shot's tone is missing"; tones_from 0; exit 1; }
 echo "F9 again: the shot sounds again (start length Hz: $shot)"
+grep -q "^muted = no$" "$settings" || { echo "F9's sound on is not remembered"; cat "$settings"; exit 1; }
 game_quit

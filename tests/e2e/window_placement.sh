@@ -3,7 +3,7 @@
 # screen: `--scale 8` (5120x3840) is lowered to the largest whole multiple that fits,
 # 1280x960, with one line saying so, and so is the remembered scale 8 at the next,
 # plain start; a window of the largest size that fits is what a start without any scale
-# opens.
+# opens. The window's class is the one the menu entry names.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=lib/game.sh
@@ -50,6 +50,11 @@ said() {
 
 game_start SDL_AUDIODRIVER=dummy -- --scale 8
 wholly_on_screen 1280 960 "--scale 8"
+entry="$(sed -n 's/^StartupWMClass=//p' "${KESTRAV_SOURCE_DIR:?}/packaging/kestravondel.desktop")"
+class="$(xprop -id "$win" WM_CLASS)"
+[ -n "$entry" ] && [ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] ||
+  { echo "the window's class is $class, the menu entry names \"$entry\""; exit 1; }
+echo "the window's class is \"$entry\", as the menu entry names it"
 game_close
 said "$lowered" "--scale 8"
 grep -q "^scale = 8$" "$work/config/kestravondel/settings" ||

@@ -49,7 +49,8 @@ TEST_F(SettingsFile, MissingGivesTheDefaultsWithoutAWarning) {
 
 TEST_F(SettingsFile, WhatIsWrittenIsReadBack) {
   for (const WindowSettings s :
-       {WindowSettings{true, 3, 40}, WindowSettings{false, {}, 0}, WindowSettings{false, 1, 100}}) {
+       {WindowSettings{true, 3, 40}, WindowSettings{false, {}, 0}, WindowSettings{false, 1, 100},
+        WindowSettings{false, 2, 70, true, false}}) {
     ASSERT_EQ(write_window_settings(file_, s), std::nullopt);
     const SettingsRead read = read_window_settings(file_);
     EXPECT_TRUE(read.found);
@@ -60,10 +61,11 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBack) {
 }
 
 TEST_F(SettingsFile, TakesCommentsBlanksAndSpacesAsAPlayerMightWrite) {
-  put("# mine\n\n  volume=7\r\nfullscreen   =   yes\nscale = auto\n");
+  put("# mine\n\n  volume=7\r\nfullscreen   =   yes\nscale = auto\nmuted = yes\n"
+      "pause_unfocused=no\n");
   const SettingsRead read = read_window_settings(file_);
   EXPECT_EQ(read.warning, "");
-  EXPECT_EQ(read.settings, (WindowSettings{true, {}, 7}));
+  EXPECT_EQ(read.settings, (WindowSettings{true, {}, 7, true, false}));
 }
 
 TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndOneWarningNamingTheLine) {
@@ -71,9 +73,11 @@ TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndOneWarningNamingTheLine) {
     const char* text;
     const char* line;
   };
-  for (const Case c : {Case{"volume = 50\nloud\n", "line 2"}, Case{"volume = 500\n", "line 1"},
-                       Case{"scale = 0\n", "line 1"}, Case{"fullscreen = 1\n", "line 1"},
-                       Case{"colour = red\n", "line 1"}, Case{"\x89PNG\r\n\x1a\n", "line 1"}}) {
+  for (const Case c :
+       {Case{"volume = 50\nloud\n", "line 2"}, Case{"volume = 500\n", "line 1"},
+        Case{"scale = 0\n", "line 1"}, Case{"fullscreen = 1\n", "line 1"},
+        Case{"muted = on\n", "line 1"}, Case{"scale = 2\npause_unfocused = 0\n", "line 2"},
+        Case{"colour = red\n", "line 1"}, Case{"\x89PNG\r\n\x1a\n", "line 1"}}) {
     put(c.text);
     const SettingsRead read = read_window_settings(file_);
     EXPECT_FALSE(read.found) << c.text;

@@ -70,7 +70,15 @@ game_launch() {
   game=$!
   # A loaded machine may take long to open the window.
   win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  # Found by its name, the window may not be on the screen yet (a window manager maps
+  # it a little later), and a window off the screen cannot take the focus.
+  local i
+  for ((i = 0; i < 50; i++)); do
+    timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "the game's window does not take the focus"
+  exit 1
 }
 
 snap() {

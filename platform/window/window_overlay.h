@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window/present_layout.h"
+#include "platform/window/text_box.h"
+
+namespace kv {
+
+// What the window lays over the picture (it is the window's own, never drawn into the
+// game's screen): the pause banner, a short notice (where a screenshot went, the sound
+// off or on) and a small mark while a replay runs.
+struct WindowOverlay {
+  bool paused = false;
+  std::string notice;  // UTF-8, one line; empty: none
+  std::string mark;    // UTF-8, a few characters; empty: none
+  bool operator==(const WindowOverlay&) const = default;
+};
+
+// The overlay as filled rectangles over the picture of `layout`, and the boxes they
+// lie in (what the window must send again when it lays them over).
+struct OverlayPieces {
+  std::vector<BannerPiece> pieces;
+  std::vector<BannerPiece::Rect> boxes;
+};
+
+// The notice is a line of the 8x16 font, one font pixel a pixel of the play screen,
+// centred just under the status row; one too long for the picture keeps its end after
+// "...". The mark is in the 8x8 font in the picture's bottom right corner, below where
+// the ship flies. Characters outside code page 437 show as "?".
+OverlayPieces overlay_pieces(const PresentLayout& layout, const WindowOverlay& overlay);
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+// What the window lays over the picture: a notice that goes after about two seconds,
+// the replay's mark with its speed, and where their boxes lie in the picture.
+#include "platform/window/window_overlay.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/window/overlay_state.h"
+
+namespace kv {
+namespace {
+
+bool inside(const BannerPiece::Rect& r, const PresentLayout& l) {
+  return r.x >= l.x && r.y >= l.y && r.x + r.w <= l.x + l.width && r.y + r.h <= l.y + l.height;
+}
+
+TEST(WindowOverlay, ANoticeStaysAboutTwoSecondsAndTheNextTakesItsPlace) {
+  OverlayState state;
+  state.notice("Sound off", 10.0);
+  EXPECT_EQ(state.at(10.0).notice, "Sound off");
+  EXPECT_EQ(state.at(11.9).notice, "Sound off");
+  state.notice("Sound on", 11.9);
+  EXPECT_EQ(state.at(13.8).notice, "Sound on");
+  EXPECT_EQ(state.at(13.9).notice, "");
+  state.mark_replay(4.0);
+  state.set_paused(true);
+  EXPECT_EQ(state.at(100.0), (WindowOverlay{true, "", "REPLAY 4x"}));
+}
+
+TEST(WindowOverlay, TheMarkSaysTheReplaysSpeed) {
+  const std::pair<double, const char*> cases[] = {{1.0, "REPLAY"},
+                                                  {4.0, "REPLAY 4x"},
+                                                  {0.5, "REPLAY 0.5x"},
+                                                  {16.0, "REPLAY 16x"},
+                                                  {0.25, "REPLAY 0.25x"}};
+  for (const auto& [speed, mark] : cases) EXPECT_EQ(replay_mark(speed), mark) << speed;
+}
+
+TEST(WindowOverlay, EachBoxLiesInThePictureWhereItBelongs) {
+  // A 4:3 picture in a wider window, twice the play screen's size.
+  const PresentLayout l{80, 0, 1280, 960, 2, 2, true};
+  const std::string long_path =
+      "screenshot written to /home/player/" + std::string(200, 'x') + ".png";
+  const OverlayPieces o = overlay_pieces(l, {true, long_path, "REPLAY 0.5x"});
+  ASSERT_EQ(o.boxes.size(), 3u);
+  for (const BannerPiece::Rect& box : o.boxes) EXPECT_TRUE(inside(box, l));
+  for (const BannerPiece& p : o.pieces) EXPECT_TRUE(inside(p.rect, l));
+  const BannerPiece::Rect banner = o.boxes[0], notice = o.boxes[1], mark = o.boxes[2];
+  EXPECT_EQ(banner.x + banner.w / 2, l.x + l.width / 2);  // the banner in the middle
+  EXPECT_EQ(notice.y, 40);                                // the notice under the status row
+  EXPECT_EQ(notice.x + notice.w / 2, l.x + l.width / 2);
+  EXPECT_GT(mark.x, l.x + l.width * 3 / 4);  // the mark in the bottom right corner,
+  EXPECT_GT(mark.y, 2 * 460);                // below where the ship flies
+  EXPECT_EQ(overlay_pieces(l, {}).pieces.size(), 0u);
+}
+
+TEST(WindowOverlay, TextOutsideTheCodePageShowsAsQuestionMarks) {
+  const PresentLayout l{0, 0, 640, 480, 1, 1, true};
+  // One box each: "a\x01€" and "a??" draw the same letters.
+  const OverlayPieces odd = overlay_pieces(l, {false, "a\x01\xe2\x82\xac", ""});
+  const OverlayPieces plain = overlay_pieces(l, {false, "a??", ""});
+  ASSERT_EQ(odd.pieces.size(), plain.pieces.size());
+  for (std::size_t i = 0; i < odd.pieces.size(); ++i) {
+    EXPECT_EQ(odd.pieces[i].rect.x, plain.pieces[i].rect.x);
+    EXPECT_EQ(odd.pieces[i].rect.y, plain.pieces[i].rect.y);
+  }
+}
+
+}  // namespace
+}  // namespace kv
