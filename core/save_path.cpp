@@ -19,13 +19,17 @@ bool dropped(char c) {
 
 }  // namespace
 
-void build_save_path(Game& g) {
+std::string save_path_for(std::string_view player_name) {
   std::string kept;
-  for (const char c : g.s.player_name) {
+  for (const char c : player_name) {
     if (kept.size() == kNameCharacters) break;
     if (!dropped(c)) kept += c;
   }
-  g.s.save_path = std::string(kDrive) + kept + std::string(kEnding);
+  return std::string(kDrive) + kept + std::string(kEnding);
+}
+
+void build_save_path(Game& g) {
+  g.s.save_path = save_path_for(g.s.player_name);
 }
 
 std::string save_file_name(std::string_view save_path) {

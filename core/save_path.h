@@ -11,6 +11,7 @@ namespace kv {
 // backslashes, colons and full stops are dropped (and, so that no name can reach
 // outside the save folder, slashes and control characters too) + ".sav".
 void build_save_path(Game& g);
+std::string save_path_for(std::string_view player_name);
 
 // The file a save path names in the save folder: its characters between "C:\" and
 // ".sav" in UTF-8, then ".sav". Empty when no character is left between them.

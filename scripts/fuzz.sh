@@ -10,7 +10,7 @@ scripts/install-deps.sh test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAV_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target kestrav_fuzzers
 status=0
-for entry in save_record:4200 line_field:600 key_script:4096; do
+for entry in save_record:4200 line_field:600 key_script:4096 save_file:4200 settings:2048 save_name:300; do
   name="${entry%%:*}"
   max_len="${entry##*:}"
   corpus="build-fuzz/tests/fuzz/corpus/$name"

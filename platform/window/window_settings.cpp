@@ -90,8 +90,7 @@ SettingsRead read_window_settings(const std::filesystem::path& file) {
   return read;
 }
 
-std::optional<std::string> write_window_settings(const std::filesystem::path& file,
-                                                 const WindowSettings& s) {
+std::string window_settings_text(const WindowSettings& s) {
   std::ostringstream text;
   text << "# KESTRAVONDEL! window settings, written by the game\n"
        << "fullscreen = " << (s.fullscreen ? "yes" : "no") << "\n"
@@ -99,9 +98,14 @@ std::optional<std::string> write_window_settings(const std::filesystem::path& fi
        << "volume = " << s.volume << "\n"
        << "muted = " << (s.muted ? "yes" : "no") << "\n"
        << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n";
+  return text.str();
+}
+
+std::optional<std::string> write_window_settings(const std::filesystem::path& file,
+                                                 const WindowSettings& s) {
   WriteRules rules;
   rules.make_folders = true;
-  if (const std::string why = write_whole_file(file, text.str(), rules); !why.empty())
+  if (const std::string why = write_whole_file(file, window_settings_text(s), rules); !why.empty())
     return "cannot write the settings to " + file.string() + ": " + why;
   return std::nullopt;
 }

@@ -40,6 +40,9 @@ struct SettingsText {
 };
 SettingsText parse_window_settings(std::string_view text);
 
+// The settings file's text for these settings.
+std::string window_settings_text(const WindowSettings& settings);
+
 // Writes the settings through a new file renamed over the old one, so a file is
 // never left half-written. Returns what went wrong, or nothing.
 std::optional<std::string> write_window_settings(const std::filesystem::path& file,

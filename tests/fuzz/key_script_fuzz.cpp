@@ -9,12 +9,11 @@
 
 #include "platform/key_recorder.h"
 #include "platform/key_script.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+using kv::fuzz::check;
 
 // A message for the terminal: one line, no control characters.
 bool printable_line(const std::string& message) {

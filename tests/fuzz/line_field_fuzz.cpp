@@ -8,12 +8,11 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+using kv::fuzz::check;
 
 bool blank(char c) {
   return c == ' ' || c == '\t';

@@ -9,12 +9,11 @@
 #include <variant>
 
 #include "core/save_record.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+using kv::fuzz::check;
 
 // Digits before the exponent: never more than the seven the form allows.
 std::size_t mantissa_digits(std::string_view number) {
