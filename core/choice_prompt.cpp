@@ -11,6 +11,7 @@ std::string choose_option(Platform& p, std::string_view question, std::string_vi
   }
   p.text.print_text("] ==> ");
 
+  const KeyWaitScope waiting(p.keys, KeyWait::answer);
   // Keys typed before the question was asked do not answer it.
   while (!p.keyboard.poll_key().empty()) {
   }

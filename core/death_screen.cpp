@@ -38,6 +38,7 @@ void death_screen(Game& g) {
   g.p.screen.clear_screen();
   g.p.text.locate_text(12, 14);
   g.p.text.print_line("You are dead!");  // the new mode's attribute, 15
+  const KeyWaitScope waiting(g.p.keys, KeyWait::any_key);
 
   // A key noticed while the screen darkens ends the screen after a later
   // brightening, once two pulses have finished; a key pressed while it brightens
@@ -62,7 +63,7 @@ void death_screen(Game& g) {
   }
 
   g.p.screen.set_screen_mode(12);
-  throw ProgramEnd{};
+  throw ProgramEnd{EndReason::death};
 }
 
 }  // namespace kv

@@ -105,7 +105,7 @@ void frame_step(Game& g) {
   s.prev_ship_x = s.ship_x;
   s.prev_ship_y = s.ship_y;
   s.last_key = g.p.keyboard.poll_key();
-  if (s.last_key == "q" || s.last_key == "Q") throw ProgramEnd{};
+  if (s.last_key == "q" || s.last_key == "Q") throw ProgramEnd{EndReason::quit};
   act_on_key(g);
   if (s.weapon_type != s.prev_weapon_type) show_weapon_label(g);
   clamp_ship(s);

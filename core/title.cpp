@@ -53,6 +53,7 @@ bool pulse_level(Game& g, float level) {
 
 // The title swings from red to yellow and back until a key is pressed.
 void colour_pulse(Game& g) {
+  const KeyWaitScope waiting(g.p.keys, KeyWait::any_key);
   for (;;) {
     for (int level = 0; level <= 63; ++level) {
       if (pulse_level(g, static_cast<float>(level))) return;

@@ -76,6 +76,7 @@ void Keyboard::flush_keys() {
 }
 
 std::string Keyboard::wait_key() {
+  const KeyWaitScope waiting(buffer_, KeyWait::any_key);
   for (;;) {
     std::string key = poll_key();  // an empty poll costs time, so this never spins
     if (!key.empty()) return key;
@@ -83,6 +84,7 @@ std::string Keyboard::wait_key() {
 }
 
 std::string Keyboard::input_text(std::string_view prompt) {
+  const KeyWaitScope waiting(buffer_, KeyWait::line);
   for (;;) {
     text_.print_text(std::string(prompt) + "? ");
     const std::string line = read_line();

@@ -13,6 +13,10 @@ namespace kv {
 class Timing;
 class Text;
 
+// What a key read waits for, so that a machine can offer the keys it needs on screen or
+// on a controller: the keys of play, an answer to a question, any key, a typed line.
+enum class KeyWait { play, answer, any_key, line };
+
 // The type-ahead buffer: key values oldest first, bounded like the machine's at 15
 // keys, so the 34 polls of flush_keys always empty it. It keeps the run's position
 // too: the machine that fills it can tell exactly when each key arrived.
@@ -32,9 +36,28 @@ class KeyBuffer {
   void begin_wait() { ++position_.waits; }
   const RunPosition& position() const { return position_; }
 
+  KeyWait wait() const { return wait_; }
+  void set_wait(KeyWait wait) { wait_ = wait; }
+
  private:
   std::deque<std::string> keys_;
   RunPosition position_;
+  KeyWait wait_ = KeyWait::play;
+};
+
+// What the key reads wait for while it lives; then what they waited for before.
+class KeyWaitScope {
+ public:
+  KeyWaitScope(KeyBuffer& buffer, KeyWait wait) : buffer_(buffer), before_(buffer.wait()) {
+    buffer_.set_wait(wait);
+  }
+  ~KeyWaitScope() { buffer_.set_wait(before_); }
+  KeyWaitScope(const KeyWaitScope&) = delete;
+  KeyWaitScope& operator=(const KeyWaitScope&) = delete;
+
+ private:
+  KeyBuffer& buffer_;
+  KeyWait before_;
 };
 
 // Key values: "" for none, one character, or "\0" followed by the scan-code

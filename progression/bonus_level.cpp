@@ -28,6 +28,7 @@ constexpr float kAnnouncedSeconds = 13;
 // "BONUS!" on rows 1 to 3 in three neighbouring colours, stepping through colours 1 to
 // 13, until a key or the last step.
 void banner(Game& g) {
+  const KeyWaitScope waiting(g.p.keys, KeyWait::any_key);
   GameState& s = g.s;
   Text& text = g.p.text;
   g.p.screen.clear_screen();
@@ -111,7 +112,7 @@ void countdown_pass(Game& g) {
   if (s.last_key == kKeyLeft) s.ship_x -= 10;
   if (s.last_key == kKeyRight) s.ship_x += 10;
   if (s.last_key == " ") fire_bonus_shot(g);
-  if (s.last_key == "q") throw ProgramEnd{};
+  if (s.last_key == "q") throw ProgramEnd{EndReason::quit};
   clamp_bonus_ship(s);
   draw_ship(g, 10);  // the old rectangle reaches 10 pixels further down than in play
   move_bonus_shots(g);

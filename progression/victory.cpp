@@ -58,7 +58,7 @@ void victory_sequence(Game& g) {
   }
   g.p.sound.play_music(kEnding);
   g.p.keyboard.wait_key();
-  throw ProgramEnd{};
+  throw ProgramEnd{EndReason::victory};
 }
 
 }  // namespace kv
