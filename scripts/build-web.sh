@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
 # Builds the game for the browser with Debian's emscripten, into build-web/ (or the
-# folder given): kestrav.html, kestrav.js and kestrav.wasm, which any static web
-# server can serve (python3 -m http.server -d build-web, then open
-# http://localhost:8000/kestrav.html). Prints each file's size, raw and compressed.
+# folder given): kestrav.html, kestrav.js and kestrav.wasm, the web app's manifest,
+# its icons (drawn by the game itself, through a native build of the icon tool in
+# build-web/native/) and the service worker that keeps them for playing offline. Any
+# static web server can serve the folder (python3 -m http.server -d build-web, then
+# open http://localhost:8000/kestrav.html). Prints each file's size, raw and
+# compressed. JOBS sets how many compilers run at once (all the cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build-web}"
+jobs="${JOBS:-$(nproc)}"
 # emscripten's optimizer finds Debian's acorn module here.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out" -j"$(nproc)" --target kestrav
+cmake --build "$out" -j"$jobs" --target kestrav
+
+cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out/native" -j"$jobs" --target make_icons
+"$out/native/packaging/make_icons" "$out/native/icons" kestrav 192 512
+for size in 192 512; do
+  cp "$out/native/icons/${size}x${size}/apps/kestrav.png" "$out/kestrav-$size.png"
+done
+cp platform/web/kestrav.webmanifest "$out/"
+
+files=(kestrav.html kestrav.js kestrav.wasm kestrav.webmanifest kestrav-192.png kestrav-512.png)
+digest=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
+sed "s/@DIGEST@/$digest/" platform/web/kestrav-sw.js >"$out/kestrav-sw.js"
+
 total=0
-for f in kestrav.html kestrav.js kestrav.wasm; do
+for f in "${files[@]}" kestrav-sw.js; do
   raw=$(stat -c %s "$out/$f")
   packed=$(gzip -9 -c "$out/$f" | wc -c)
   total=$((total + packed))
-  printf '%-13s %8d bytes, %8d compressed\n' "$f" "$raw" "$packed"
+  printf '%-19s %8d bytes, %8d compressed\n' "$f" "$raw" "$packed"
 done
-printf '%-13s %8s        %8d compressed\n' "together" "" "$total"
+printf '%-19s %8s        %8d compressed\n' "together" "" "$total"

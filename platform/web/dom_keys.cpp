@@ -1,10 +1,12 @@
 #include "platform/web/dom_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/rounding.h"
 
 namespace kv {
 
@@ -31,11 +33,20 @@ constexpr std::array<std::pair<std::string_view, char>, 3> kControlKeys{{
     {"Escape", '\x1b'},
 }};
 
-template <std::size_t N>
-char lookup(const std::array<std::pair<std::string_view, char>, N>& table, std::string_view key) {
+// The page's keys.
+constexpr std::array<std::pair<std::string_view, PageKey>, 5> kPageKeys{{
+    {"F11", PageKey::fullscreen},
+    {"Pause", PageKey::pause},
+    {"F10", PageKey::pause},
+    {"F9", PageKey::mute},
+    {"F12", PageKey::screenshot},
+}};
+
+template <typename Value, std::size_t N>
+Value lookup(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view key) {
   for (const auto& [name, value] : table)
     if (name == key) return value;
-  return 0;
+  return Value{};
 }
 
 // One character as the DOM names it: a single code point in UTF-8.
@@ -50,8 +61,10 @@ bool single_character(std::string_view key) {
 
 DomKeyMeaning dom_key_meaning(const DomKeyPress& press) {
   DomKeyMeaning out;
-  if (press.key == "F11" || (press.key == "Enter" && press.alt)) {
-    out.toggle_fullscreen = !press.repeat;  // a held key switches once
+  const PageKey page_key =
+      press.key == "Enter" && press.alt ? PageKey::fullscreen : lookup(kPageKeys, press.key);
+  if (page_key != PageKey::none) {
+    if (!press.repeat) out.page_key = page_key;  // a held key acts once
     out.taken = true;
     return out;
   }
@@ -69,6 +82,12 @@ DomKeyMeaning dom_key_meaning(const DomKeyPress& press) {
   }
   out.taken = true;
   return out;
+}
+
+std::string weapon_step_key(float weapon_type, int step) {
+  constexpr int kLastWeapon = 6;
+  const int weapon = std::clamp(round_even(weapon_type) + step, 0, kLastWeapon);
+  return std::string(1, static_cast<char>('1' + weapon));
 }
 
 }  // namespace kv

@@ -16,13 +16,16 @@ struct DomKeyPress {
   bool repeat = false;
 };
 
-// What one key press means to the game: key values for the type-ahead buffer, or the
-// fullscreen toggle (which never reaches the buffer). `taken` says the page should not
-// also act on the press (scrolling for the arrows and space, going back for
-// Backspace); keys the game has no use for stay the browser's.
+// The page's own keys, as the window has them: they never reach the type-ahead buffer.
+enum class PageKey { none, fullscreen, pause, mute, screenshot };
+
+// What one key press means to the game: key values for the type-ahead buffer, or one
+// of the page's keys. `taken` says the page should not also act on the press
+// (scrolling for the arrows and space, going back for Backspace, the browser's own
+// use of the function keys); keys the game has no use for stay the browser's.
 struct DomKeyMeaning {
   std::vector<std::string> keys;
-  bool toggle_fullscreen = false;
+  PageKey page_key = PageKey::none;
   bool taken = false;
 };
 
@@ -30,7 +33,12 @@ struct DomKeyMeaning {
 // are the browser's), in the PC's character set; the arrows and the editing keys give
 // the PC's extended values. The keypad's digits come as digits with Num Lock on and as
 // the arrow and editing keys with it off, as the browser reports them. F11 and
-// Alt+Enter switch the full screen.
+// Alt+Enter switch the full screen, Pause and F10 pause, F9 mutes and F12 takes a
+// picture of the screen; a held one acts once.
 DomKeyMeaning dom_key_meaning(const DomKeyPress& press);
+
+// The digit key (1 to 7) that picks the weapon `step` (-1 or +1) from the game's
+// `weapon_type` (0 to 6), staying within the seven.
+std::string weapon_step_key(float weapon_type, int step);
 
 }  // namespace kv

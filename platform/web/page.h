@@ -8,8 +8,19 @@ extern "C" {
 
 // Shows a message above the picture.
 void kv_page_message(const char* text);
-// The game has ended: says so on the page.
-void kv_page_ended();
+// The game has ended (a kv::EndReason): says so on the page and offers another game.
+void kv_page_ended(int reason);
+// Shows a short note over the page for a moment.
+void kv_page_note(const char* text);
+// Lays the PAUSED banner over the picture (1) or takes it away (0).
+void kv_page_paused(int paused);
+// What the game's key read waits for (a kv::KeyWait): the on-screen controls and a
+// gamepad offer the keys it needs.
+void kv_page_key_wait(int wait);
+// Downloads the picture on the canvas as a PNG, the game's screen at its own size.
+void kv_page_screenshot();
+// The next press of a control that steps the weapon: -1 or +1, 0 when none is waiting.
+int kv_page_weapon_step();
 // The local time of day, in seconds since midnight.
 double kv_time_of_day();
 // Between the page and the full screen.
@@ -22,6 +33,8 @@ void kv_canvas_show(const std::uint8_t* rgba, int width, int height);
 double kv_audio_open();
 // Lets the sound start: called from a key press.
 void kv_audio_start();
+// Holds the context's clock and sound (1) or lets them go on (0).
+void kv_audio_hold(int held);
 // 1 while the context plays.
 int kv_audio_running();
 // The context's clock, in seconds.

@@ -27,7 +27,12 @@ void WebAudio::play(const ToneEvent& tone) {
 }
 
 void WebAudio::start() {
-  if (voice_) kv_audio_start();
+  if (voice_ && !held_) kv_audio_start();
+}
+
+void WebAudio::hold(bool held) {
+  held_ = held;
+  if (voice_) kv_audio_hold(held ? 1 : 0);
 }
 
 void WebAudio::place_blocks(double game_time) {
@@ -45,7 +50,7 @@ void WebAudio::feed() {
     const double ahead = block_audio_time_ - kv_audio_time();
     if (ahead < kMargin || ahead > kFarthest) place_blocks(block_game_time_);
     voice_->render(block_.data(), kBlockFrames, block_game_time_);
-    kv_audio_play(block_.data(), kBlockFrames, block_audio_time_);
+    if (!muted_) kv_audio_play(block_.data(), kBlockFrames, block_audio_time_);
     block_game_time_ += block_seconds;
     block_audio_time_ += block_seconds;
   }

@@ -19,6 +19,9 @@ class SquareVoice;
 //
 // Browsers start sound only once the player has done something: start() is called
 // from a key press, and nothing is rendered before it.
+//
+// Muted, the game's time passes without a block being queued. Held (the game paused),
+// the context's clock and sound stop with the game's, and go on where they stopped.
 class WebAudio final : public ToneSink {
  public:
   static constexpr int kBlockFrames = 512;
@@ -32,6 +35,9 @@ class WebAudio final : public ToneSink {
 
   void play(const ToneEvent& tone) override;
   void start();
+  void set_muted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+  void hold(bool held);
   // Renders and queues the blocks the game's clock has passed.
   void feed();
 
@@ -42,6 +48,8 @@ class WebAudio final : public ToneSink {
   std::unique_ptr<SquareVoice> voice_;  // none when the browser has no Web Audio
   std::vector<float> block_;
   bool placed_ = false;
+  bool muted_ = false;
+  bool held_ = false;
   double block_game_time_ = 0.0;   // game time of the next block's first sample
   double block_audio_time_ = 0.0;  // when it sounds on the context's clock
 };

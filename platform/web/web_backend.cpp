@@ -45,9 +45,35 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
   const DomKeyMeaning meaning = dom_key_meaning(
       {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
-  if (meaning.toggle_fullscreen) kv_toggle_fullscreen();
-  for (const std::string& key : meaning.keys) backend.typed_.push_back(key);
+  backend.act_on(meaning.page_key);
+  // Keys pressed while paused do not reach the game, as in the window.
+  if (!backend.paused_)
+    for (const std::string& key : meaning.keys) backend.typed_.push_back(key);
   return meaning.taken;
+}
+
+void WebBackend::act_on(PageKey key) {
+  switch (key) {
+    case PageKey::none:
+      break;
+    case PageKey::fullscreen:
+      kv_toggle_fullscreen();
+      break;
+    case PageKey::pause:
+      if (paused_)
+        paused_ = false;
+      else
+        pause_asked_ = true;
+      break;
+    case PageKey::mute:
+      audio_.set_muted(!audio_.muted());
+      kv_page_note(audio_.muted() ? "Sound off (F9 turns it on)" : "Sound on");
+      break;
+    case PageKey::screenshot:
+      show_picture();
+      kv_page_screenshot();
+      break;
+  }
 }
 
 EM_BOOL WebBackend::on_visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
@@ -87,10 +113,39 @@ void WebBackend::hold_while_hidden() {
   clock_.leave_out_lost_time();
 }
 
+// The game stands still inside this call: its clock stopped, the sound held, the
+// banner over the picture; the page still answers its keys.
+void WebBackend::hold_paused() {
+  pause_asked_ = false;
+  paused_ = true;
+  show_picture();
+  kv_page_paused(1);
+  audio_.hold(true);
+  while (paused_) emscripten_sleep(kHiddenLookMs);
+  audio_.hold(false);
+  kv_page_paused(0);
+  clock_.leave_out_lost_time();
+}
+
+// Tells the page what the game waits for, and turns the controls' weapon steps into
+// the digit keys that pick the weapon.
+void WebBackend::take_controls(KeyBuffer& keys) {
+  if (const int wait = static_cast<int>(keys.wait()); wait != shown_wait_) {
+    kv_page_key_wait(wait);
+    shown_wait_ = wait;
+  }
+  for (int step = kv_page_weapon_step(); step != 0; step = kv_page_weapon_step()) {
+    if (!weapon_type_) continue;
+    typed_.push_back(weapon_step_key(*weapon_type_, step));
+  }
+}
+
 // Keys typed while the type-ahead buffer is full are lost, as on the PC; the hook's
 // keys wait until the game has read some, like a patient typist.
 void WebBackend::pump(KeyBuffer& keys) {
   hold_while_hidden();
+  if (pause_asked_) hold_paused();
+  take_controls(keys);
   for (std::string& key : typed_) keys.push(std::move(key));
   typed_.clear();
   const double now = clock_.now();

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/web/canvas_picture.h"
+#include "platform/web/dom_keys.h"
 #include "platform/web/paced_clock.h"
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
@@ -19,7 +20,10 @@ namespace kv {
 // The browser: the page's canvas, its keys and Web Audio, on the paced clock. The
 // game's waits hand the page back to the browser, which meanwhile delivers the keys
 // and, at each display refresh, shows the picture as it stands when it changed. A
-// hidden tab holds the game (its clock stops) until the page is seen again.
+// hidden tab holds the game (its clock stops) until the page is seen again, and so
+// does the pause key, with the PAUSED banner over the picture and the sound held.
+// The page's controls (on a touch screen, a gamepad) press the game's keys as the
+// keyboard does; their weapon step picks the weapon after the game's own.
 //
 // With a test hook, the hook's keys are typed at their times like the headless
 // machine types a script, and the run can end at a given time.
@@ -39,6 +43,8 @@ class WebBackend final : public Backend {
 
   // The frame counter whose changes the test hook notes as the frames' starts.
   void watch_frames(const std::uint64_t* frames) { frames_ = frames; }
+  // The game's weapon, which the controls' weapon step starts from.
+  void watch_weapon(const float* weapon_type) { weapon_type_ = weapon_type; }
   // Shows the picture at once, and no more after it: the run is over.
   void show_last_picture();
 
@@ -49,6 +55,9 @@ class WebBackend final : public Backend {
   void ask_for_refresh();
   void show_picture();
   void hold_while_hidden();
+  void hold_paused();
+  void act_on(PageKey key);
+  void take_controls(KeyBuffer& keys);
 
   PacedClock clock_;
   WebAudio audio_{clock_};
@@ -58,6 +67,10 @@ class WebBackend final : public Backend {
   std::size_t next_key_ = 0;
   std::vector<std::string> typed_;  // keys pressed since the last pump
   bool hidden_ = false;
+  bool pause_asked_ = false;
+  bool paused_ = false;
+  int shown_wait_ = -1;  // the key wait the page was last told of
+  const float* weapon_type_ = nullptr;
 
   const Screen* screen_ = nullptr;  // the picture the game last presented
   CanvasPicture picture_;

@@ -23,14 +23,17 @@ int main() {
   kv::Platform platform(backend);
   kv::Game game(platform);
   backend.watch_frames(&game.frames);
+  backend.watch_weapon(&game.s.weapon_type);
+  kv::EndReason reason = kv::EndReason::outside;
   try {
     kv::run_program(game);
-  } catch (const kv::ProgramEnd&) {
+  } catch (const kv::ProgramEnd& end) {
+    reason = end.reason;
   } catch (const std::exception& e) {
     kv_page_message((std::string("The game stopped: ") + e.what()).c_str());
   }
   backend.show_last_picture();
   if (test_hook) kv_test_state(kv::state_json(game).c_str());
-  kv_page_ended();
+  kv_page_ended(static_cast<int>(reason));
   return 0;
 }

@@ -1,6 +1,7 @@
 // The page's side of the browser backend: the canvas, the sound through Web Audio,
 // the saved games in the browser's storage, the page's messages and the test hook.
-// Every function here is called from the game's C++ code (platform/web/page.h).
+// Every function here is called from the game's C++ code (platform/web/page.h); the
+// page's controls (page_controls.js) hear from them and speak to them through events.
 
 mergeInto(LibraryManager.library, {
   $kvPage: {
@@ -16,7 +17,10 @@ mergeInto(LibraryManager.library, {
       if (e) e.hidden = true;
     },
     audio: null,
+    held: false,
     image: null,
+    weaponSteps: null,
+    tell: function(type, detail) { window.dispatchEvent(new CustomEvent(type, {detail: detail})); },
     test: function() {
       return typeof globalThis.kestravTest === 'object' && globalThis.kestravTest !== null ?
           globalThis.kestravTest :
@@ -28,11 +32,72 @@ mergeInto(LibraryManager.library, {
   kv_page_message: function(text) { kvPage.show('message', UTF8ToString(text)); },
 
   kv_page_ended__deps: ['$kvPage'],
-  kv_page_ended: function() {
+  kv_page_ended: function(reason) {
+    var words = [
+      'The game has ended.',
+      'You have left the game.',
+      'Your ship is lost: the game is over.',
+      'You have won the game!',
+    ];
     kvPage.hide('sound-hint');
+    kvPage.hide('paused');
+    kvPage.show('ended-text', words[reason] || words[0]);
     kvPage.show('ended');
+    var again = kvPage.element('again');
+    if (again) again.focus();
     var test = kvPage.test();
     if (test) test.ended = true;
+  },
+
+  kv_page_note__deps: ['$kvPage'],
+  kv_page_note: function(text) { kvPage.tell('kestrav-note', UTF8ToString(text)); },
+
+  kv_page_paused__deps: ['$kvPage'],
+  kv_page_paused: function(paused) {
+    if (paused) kvPage.show('paused');
+    else kvPage.hide('paused');
+  },
+
+  kv_page_key_wait__deps: ['$kvPage'],
+  kv_page_key_wait: function(wait) {
+    kvPage.tell('kestrav-wait', ['play', 'answer', 'any-key', 'line'][wait] || 'play');
+  },
+
+  // The canvas holds the game's screen in its own pixels: saved as they are.
+  kv_page_screenshot__deps: ['$kvPage'],
+  kv_page_screenshot: function() {
+    var canvas = kvPage.element('screen');
+    if (!canvas || !canvas.toBlob) return;
+    var d = new Date();
+    var two = function(n) { return String(n).padStart(2, '0'); };
+    var name = 'kestravondel-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' +
+        two(d.getDate()) + '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) +
+        '.png';
+    canvas.toBlob(function(blob) {
+      if (!blob) {
+        kvPage.tell('kestrav-note', 'The picture could not be made.');
+        return;
+      }
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+      kvPage.tell('kestrav-note', 'Picture saved as ' + name);
+    }, 'image/png');
+  },
+
+  kv_page_weapon_step__deps: ['$kvPage'],
+  kv_page_weapon_step: function() {
+    if (!kvPage.weaponSteps) {
+      kvPage.weaponSteps = [];
+      window.addEventListener('kestrav-weapon', function(event) {
+        if (event.detail === 1 || event.detail === -1) kvPage.weaponSteps.push(event.detail);
+      });
+    }
+    return kvPage.weaponSteps.length ? kvPage.weaponSteps.shift() : 0;
   },
 
   kv_time_of_day: function() {
@@ -87,7 +152,20 @@ mergeInto(LibraryManager.library, {
       if (audio.state === 'running') kvPage.hide('sound-hint');
     };
     if (audio.state !== 'running') kvPage.show('sound-hint');
+    // A tap lets the sound start too (a touch's press does not, its release does).
+    window.addEventListener('pointerup', function() {
+      if (!kvPage.held && audio.state === 'suspended') audio.resume().catch(function() {});
+    }, true);
     return audio.sampleRate;
+  },
+
+  kv_audio_hold__deps: ['$kvPage'],
+  kv_audio_hold: function(held) {
+    var audio = kvPage.audio;
+    kvPage.held = !!held;
+    if (!audio) return;
+    if (held && audio.state === 'running') audio.suspend().catch(function() {});
+    if (!held && audio.state === 'suspended') audio.resume().catch(function() {});
   },
 
   kv_audio_start__deps: ['$kvPage'],

@@ -16,7 +16,7 @@ struct Case {
   DomKeyPress press;
   std::vector<std::string> keys;
   bool taken;
-  bool toggle_fullscreen = false;
+  PageKey page_key = PageKey::none;
 };
 
 class DomKeys : public ::testing::TestWithParam<Case> {};
@@ -26,7 +26,7 @@ TEST_P(DomKeys, GiveTheKeyValuesThePcGave) {
   const DomKeyMeaning m = dom_key_meaning(c.press);
   EXPECT_EQ(m.keys, c.keys) << c.what;
   EXPECT_EQ(m.taken, c.taken) << c.what;
-  EXPECT_EQ(m.toggle_fullscreen, c.toggle_fullscreen) << c.what;
+  EXPECT_EQ(m.page_key, c.page_key) << c.what;
 }
 
 const Case kCases[] = {
@@ -49,9 +49,14 @@ const Case kCases[] = {
     {"the pound sign", {.key = "\xC2\xA3"}, {"\x9C"}, true},
     {"a character the PC lacks", {.key = "\xE2\x82\xAC"}, {}, true},
     {"AltGr's character", {.key = "@", .ctrl = true, .alt = true}, {"@"}, true},
-    {"F11", {.key = "F11"}, {}, true, true},
-    {"Alt+Enter", {.key = "Enter", .alt = true}, {}, true, true},
-    {"a held F11 switches once", {.key = "F11", .repeat = true}, {}, true, false},
+    {"F11", {.key = "F11"}, {}, true, PageKey::fullscreen},
+    {"Alt+Enter", {.key = "Enter", .alt = true}, {}, true, PageKey::fullscreen},
+    {"a held F11 switches once", {.key = "F11", .repeat = true}, {}, true},
+    {"Pause", {.key = "Pause"}, {}, true, PageKey::pause},
+    {"F10 pauses too", {.key = "F10"}, {}, true, PageKey::pause},
+    {"a held F10 pauses once", {.key = "F10", .repeat = true}, {}, true},
+    {"F9 mutes", {.key = "F9"}, {}, true, PageKey::mute},
+    {"F12 takes a picture", {.key = "F12"}, {}, true, PageKey::screenshot},
     {"Ctrl+R stays the browser's", {.key = "r", .ctrl = true}, {}, false},
     {"a shortcut with the system key", {.key = "c", .meta = true}, {}, false},
     {"Tab stays the page's", {.key = "Tab"}, {}, false},
@@ -61,6 +66,20 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DomKeys, ::testing::ValuesIn(kCases));
+
+// The controls' weapon buttons step from the game's own weapon (type 0 is key 1) and
+// stop at the first and the seventh.
+TEST(WeaponStep, StepsFromTheGamesWeaponWithinTheSeven) {
+  struct Step {
+    float weapon_type;
+    int step;
+    const char* key;
+  };
+  for (const Step& s : {Step{5, +1, "7"}, Step{5, -1, "5"}, Step{6, +1, "7"}, Step{0, -1, "1"},
+                        Step{0, +1, "2"}, Step{3, -1, "3"}})
+    EXPECT_EQ(weapon_step_key(s.weapon_type, s.step), s.key)
+        << "type " << s.weapon_type << " step " << s.step;
+}
 
 }  // namespace
 }  // namespace kv

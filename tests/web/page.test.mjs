@@ -6,36 +6,15 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { startBrowser } from './lib/browser.mjs';
-import { canvasPicture, canvasRows, look, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
-import { serve } from './lib/server.mjs';
+import { canvasPicture, canvasRows, frameCount, look, note, openGame, pictureHash, startPlay, waitFor, wingLeft } from './lib/game_page.mjs';
+import { pageSuite } from './lib/suite.mjs';
 
-const YELLOW = [255, 255, 85];
 const GREEN = [85, 255, 85];
 const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
 
-let server;
-let chromium;
-before(async () => {
-  server = await serve(process.env.KESTRAV_WEB_DIR);
-  chromium = await startBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
-
-// Left end of the ship's wings (row 459, 31 yellow pixels), or null.
-function wingLeft(picture) {
-  let run = 0;
-  for (let x = 0; x < picture.width; ++x) {
-    run = same(picture.at(x, 459), YELLOW) ? run + 1 : 0;
-    if (run === 31) return x - 30;
-  }
-  return null;
-}
+const suite = pageSuite();
 
 // Top row of the laser shot whose left column is x, above the ship, or null.
 function shotTop(picture, x) {
@@ -76,7 +55,7 @@ function toneFrequencies() {
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 
 test('the page plays: the question, the ship moving, a shot climbing, the status row', async () => {
-  const page = await openGame(chromium.browser, server.url, { hook: { sound: [] } });
+  const page = await openGame(suite.browser, suite.server.url, { hook: { sound: [] } });
   await waitFor('the question at start', async () => {
     const [row] = await canvasRows(page, 1);
     return row.startsWith('Do you need Instructions?');
@@ -140,7 +119,7 @@ test('the same keys give the same game as kestrav-headless, at the pace of 60 fr
     const headless = fs.readFileSync(statePath, 'utf8');
 
     const hook = { clock, keys: fs.readFileSync(keysFile, 'utf8'), until };
-    const page = await openGame(chromium.browser, server.url, { hook });
+    const page = await openGame(suite.browser, suite.server.url, { hook });
     const web = await waitFor('the end of the run', () => look(page, () => kestravTest.state), until + 30);
     assert.equal(JSON.parse(web).frames, JSON.parse(headless).frames, 'as many frames');
     assert.equal(web, headless, 'the same state dump');
@@ -170,17 +149,8 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-const frameCount = (page) => look(page, () => (kestravTest.frames ?? []).length);
-const pictureHash = async (page) => {
-  const picture = await canvasPicture(page);
-  let hash = 0;
-  for (let y = 0; y < picture.height; ++y)
-    for (let x = 0; x < picture.width; ++x) hash = (hash * 31 + picture.at(x, y)[0] + 7 * x) | 0;
-  return hash;
-};
-
 test('a hidden tab holds the game: no frame runs and the stars stand still until it is seen', async () => {
-  const page = await openGame(chromium.browser, server.url, { hook: {} });
+  const page = await openGame(suite.browser, suite.server.url, { hook: {} });
   await startPlay(page);
   await setHidden(page, true);
   await new Promise((resolve) => setTimeout(resolve, 300));
@@ -197,7 +167,7 @@ test('a hidden tab holds the game: no frame runs and the stars stand still until
 
 test('the picture keeps its 4:3 shape with sharp pixels in any window, and goes full screen', async () => {
   for (const viewport of [{ width: 1200, height: 600 }, { width: 600, height: 900 }]) {
-    const page = await openGame(chromium.browser, server.url, { viewport });
+    const page = await openGame(suite.browser, suite.server.url, { viewport });
     const shape = () =>
       look(page, () => {
         const canvas = document.getElementById('screen');
@@ -237,7 +207,7 @@ test('the picture keeps its 4:3 shape with sharp pixels in any window, and goes 
 });
 
 test('a browser without WebAssembly gets a clear message', async () => {
-  const page = await openGame(chromium.browser, server.url, {
+  const page = await openGame(suite.browser, suite.server.url, {
     before: () => { delete globalThis.WebAssembly; },
   });
   const message = await waitFor('the message', () => note(page, 'no-wasm'));
@@ -247,7 +217,7 @@ test('a browser without WebAssembly gets a clear message', async () => {
 });
 
 test('a browser without storage says saved games will not last, and the game plays', async () => {
-  const page = await openGame(chromium.browser, server.url, {
+  const page = await openGame(suite.browser, suite.server.url, {
     before: () => { Object.defineProperty(globalThis, 'indexedDB', { value: undefined, configurable: true }); },
   });
   const message = await waitFor('the message', () => note(page, 'message'));
@@ -265,7 +235,7 @@ const rowsShowing = (page, what, match) =>
   });
 
 test('a saved game is kept in the browser: after a reload, loading it brings back its status row', async () => {
-  const page = await openGame(chromium.browser, server.url, { hook: {} });
+  const page = await openGame(suite.browser, suite.server.url, { hook: {} });
   await startPlay(page);
   for (let i = 0; i < 3; ++i) {
     await page.keyboard.press('Space');

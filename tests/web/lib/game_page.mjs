@@ -68,6 +68,46 @@ export async function canvasPicture(page) {
   };
 }
 
+// A hash of the canvas's pixels: the same picture gives the same number.
+export async function pictureHash(page) {
+  const picture = await canvasPicture(page);
+  let hash = 0;
+  for (let y = 0; y < picture.height; ++y)
+    for (let x = 0; x < picture.width; ++x) hash = (hash * 31 + picture.at(x, y)[0] + 7 * x) | 0;
+  return hash;
+}
+
+// Left end of the ship's wings (row 459, 31 yellow pixels), or null.
+export function wingLeft(picture) {
+  let run = 0;
+  for (let x = 0; x < picture.width; ++x) {
+    run = picture.at(x, 459).join() === '255,255,85' ? run + 1 : 0;
+    if (run === 31) return x - 30;
+  }
+  return null;
+}
+
+// How many frames the game has begun (with a test hook).
+export const frameCount = (page) => look(page, () => (kestravTest.frames ?? []).length);
+
+// The text on the rows (1-based) of a PNG file of the game's screen, as the player reads it.
+export function pngRows(file, ...rows) {
+  const out = execFileSync(process.env.KESTRAV_CANVAS_TEXT_BIN, [file, ...rows.map(String)], {
+    encoding: 'utf8',
+  });
+  return out.split('\n').slice(0, rows.length);
+}
+
+// A PNG file's { width, height }, or null when the file is not (yet) a whole PNG.
+export function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  const signature = '89504e470d0a1a0a';
+  if (bytes.length < 33 || bytes.subarray(0, 8).toString('hex') !== signature) return null;
+  if (bytes.subarray(12, 16).toString('latin1') !== 'IHDR') return null;
+  if (bytes.subarray(bytes.length - 8, bytes.length - 4).toString('latin1') !== 'IEND') return null;
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
+
 // The text on the canvas's rows (1-based), as the player reads it.
 export async function canvasRows(page, ...rows) {
   const png = await look(page, () => document.getElementById('screen').toDataURL('image/png'));
@@ -75,10 +115,7 @@ export async function canvasRows(page, ...rows) {
   const file = path.join(dir, 'canvas.png');
   try {
     fs.writeFileSync(file, Buffer.from(png.split(',')[1], 'base64'));
-    const out = execFileSync(process.env.KESTRAV_CANVAS_TEXT_BIN, [file, ...rows.map(String)], {
-      encoding: 'utf8',
-    });
-    return out.split('\n').slice(0, rows.length);
+    return pngRows(file, ...rows);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }

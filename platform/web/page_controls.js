@@ -1,0 +1,227 @@
+// The page around the picture: its layout, the "Full screen" button, the notes, the
+// end of a game, and the controls besides the keyboard: buttons on a touch screen and a
+// gamepad. The controls press the game's keys as the keyboard does (a held one repeats
+// as a held key does), so the game never knows where a key came from. The game tells
+// the page what its key read waits for (the `kestrav-wait` event: play, answer,
+// any-key, line); the weapon buttons ask the game for a step (`kestrav-weapon`).
+(function() {
+  'use strict';
+  var REPEAT_DELAY_MS = 400;
+  var REPEAT_EVERY_MS = 40;
+  var STICK_LEAN = 0.5;
+  var NOTE_MS = 2500;
+  var body = document.body;
+  var element = function(id) { return document.getElementById(id); };
+
+  function press(key, repeat) {
+    var event = {key: key, repeat: !!repeat, cancelable: true};
+    window.dispatchEvent(new KeyboardEvent('keydown', event));
+  }
+  function stepWeapon(step) {
+    window.dispatchEvent(new CustomEvent('kestrav-weapon', {detail: step}));
+  }
+
+  // A key held by a control: pressed at once, then repeated while held.
+  function HeldKey(key) {
+    var timer = 0;
+    var repeat = function() {
+      press(key, true);
+      timer = setTimeout(repeat, REPEAT_EVERY_MS);
+    };
+    this.key = key;
+    this.start = function() {
+      press(key, false);
+      timer = setTimeout(repeat, REPEAT_DELAY_MS);
+    };
+    this.stop = function() { clearTimeout(timer); };
+  }
+
+  // --- Layout: the bar's height, the keys beside the picture when there is room.
+  var bar = element('bar');
+  var keys = element('keys');
+  function layout() {
+    body.style.setProperty('--bar', bar.offsetHeight + 'px');
+    var picture = element('picture').getBoundingClientRect();
+    var spare = (innerWidth - picture.width) / 2;
+    body.classList.toggle('keys-beside', spare >= keys.offsetWidth + 16);
+  }
+  addEventListener('resize', layout);
+  if (typeof ResizeObserver === 'function') new ResizeObserver(layout).observe(bar);
+
+  element('fullscreen').addEventListener('click', function(event) {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (element('stage').requestFullscreen)
+      element('stage').requestFullscreen().catch(function() {});
+    event.currentTarget.blur();
+  });
+
+  // --- Notes that show for a moment.
+  var flash = element('flash');
+  var flashTimer = 0;
+  addEventListener('kestrav-note', function(event) {
+    flash.textContent = event.detail;
+    flash.hidden = false;
+    clearTimeout(flashTimer);
+    flashTimer = setTimeout(function() { flash.hidden = true; }, NOTE_MS);
+  });
+
+  element('again').addEventListener('click', function() { location.reload(); });
+
+  // After one visit the game starts and plays offline (browsers keep a service worker
+  // only for a secure page: https, or this computer's own address).
+  if ('serviceWorker' in navigator && window.isSecureContext)
+    navigator.serviceWorker.register('kestrav-sw.js').catch(function() {});
+
+  // --- What the game waits for.
+  var typing = element('typing');
+  var wait = 'play';
+  addEventListener('kestrav-wait', function(event) {
+    wait = event.detail;
+    body.dataset.wait = wait;
+    document.querySelectorAll('#actions [data-wait]').forEach(function(b) {
+      b.classList.toggle('unasked', b.dataset.wait !== wait);
+    });
+    if (wait !== 'line' && document.activeElement === typing) typing.blur();
+  });
+
+  // --- Touch: shown on a touch screen, or once the screen has been touched.
+  function useTouch() {
+    if (body.classList.contains('touch')) return;
+    body.classList.add('touch');
+    layout();
+  }
+  var coarse = window.matchMedia && matchMedia('(pointer: coarse)').matches;
+  if (coarse || navigator.maxTouchPoints > 0) useTouch();
+  addEventListener('pointerdown', function(event) {
+    if (event.pointerType === 'touch') useTouch();
+  }, true);
+  layout();
+
+  var menu = element('menu');
+  var menuButton = element('menu-button');
+  function showMenu(shown) {
+    menu.hidden = !shown;
+    menuButton.setAttribute('aria-expanded', shown ? 'true' : 'false');
+  }
+
+  // The device's keyboard opens on the field the taps give focus to; what is typed
+  // there goes to the game key by key.
+  function openTyping() {
+    typing.value = '';
+    typing.focus();
+  }
+  typing.addEventListener('input', function(event) {
+    if (event.inputType === 'deleteContentBackward') press('Backspace');
+    else Array.from(event.data || '').forEach(function(c) { press(c); });
+    typing.value = '';
+  });
+  typing.addEventListener('keydown', function(event) {
+    if (event.key === 'Enter') setTimeout(function() { typing.blur(); }, 0);
+  });
+
+  function held(button) {
+    if (!button.heldKey) button.heldKey = new HeldKey(button.dataset.key);
+    return button.heldKey;
+  }
+  function pressed(button) {
+    if (button === menuButton) {
+      showMenu(menu.hidden);
+      return;
+    }
+    if (button.dataset.weapon) {
+      stepWeapon(Number(button.dataset.weapon));
+      return;
+    }
+    if (!button.dataset.key) return;
+    if (button.parentNode === menu) {
+      showMenu(false);
+      press(button.dataset.key);
+      if ('typing' in button.dataset) openTyping();
+      return;
+    }
+    held(button).start();
+    button.classList.add('held');
+  }
+  function released(button) {
+    if (!button.heldKey) return;
+    button.heldKey.stop();
+    button.classList.remove('held');
+  }
+  document.querySelectorAll('.pad button').forEach(function(button) {
+    button.addEventListener('pointerdown', function(event) {
+      event.preventDefault();  // no focus, no text selection, no scrolling
+      if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
+      pressed(button);
+    });
+    ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
+      button.addEventListener(type, function() { released(button); });
+    });
+    button.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    // A button pressed from the keyboard or by a screen reader: one press.
+    button.addEventListener('click', function(event) {
+      if (event.detail !== 0) return;
+      pressed(button);
+      released(button);
+    });
+  });
+  // Typing a name: tapping the picture opens the device's keyboard again.
+  element('stage').addEventListener('click', function() {
+    if (body.classList.contains('touch') && wait === 'line') openTyping();
+  });
+
+  // --- Gamepads (the standard mapping): the D-pad and the left stick are the arrows;
+  // A fires and answers y, B answers n, any face button goes on at a key wait; the
+  // shoulders step the weapon; Start pauses.
+  var padKeys = {};
+  function padKey(name, key, down) {
+    var was = padKeys[name];
+    if (down && was && was.key !== key) {
+      was.stop();
+      was = null;
+    }
+    if (down && !was) {
+      padKeys[name] = new HeldKey(key);
+      padKeys[name].start();
+    } else if (!down && was) {
+      was.stop();
+      delete padKeys[name];
+    }
+  }
+  var padButtons = {};
+  function padPress(name, down, act) {
+    if (down && !padButtons[name]) act();
+    padButtons[name] = down;
+  }
+  function pollPads() {
+    var pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
+    var down = function(test) {
+      return pads.some(function(p) { return p && p.connected && test(p); });
+    };
+    var button = function(i) {
+      return function(p) { return p.buttons[i] && p.buttons[i].pressed; };
+    };
+    var axis = function(i, sign) {
+      return function(p) { return (p.axes[i] || 0) * sign >= STICK_LEAN; };
+    };
+    var either = function(a, b) {
+      return function(p) { return a(p) || b(p); };
+    };
+    padKey('up', 'ArrowUp', down(either(button(12), axis(1, -1))));
+    padKey('down', 'ArrowDown', down(either(button(13), axis(1, 1))));
+    padKey('left', 'ArrowLeft', down(either(button(14), axis(0, -1))));
+    padKey('right', 'ArrowRight', down(either(button(15), axis(0, 1))));
+    var face = {answer: ['y', 'n', null, null], 'any-key': [' ', ' ', ' ', ' ']}[wait] ||
+        [' ', null, null, null];
+    face.forEach(function(key, i) {
+      padKey('face' + i, key, key !== null && down(button(i)));
+    });
+    padPress('weapon down', down(button(4)), function() { stepWeapon(-1); });
+    padPress('weapon up', down(button(5)), function() { stepWeapon(1); });
+    padPress('start', down(button(9)), function() { press('F10'); });
+    requestAnimationFrame(pollPads);
+  }
+  addEventListener('gamepadconnected', function(event) {
+    window.dispatchEvent(new CustomEvent('kestrav-note', {detail: 'Gamepad: ' + event.gamepad.id}));
+  });
+  requestAnimationFrame(pollPads);
+})();

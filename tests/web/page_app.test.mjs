@@ -1,0 +1,88 @@
+// The page as a web app: its title and icon, installable as chromium judges it, playing
+// offline after one visit, and small enough to load quickly.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { test } from 'node:test';
+
+import { look, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { pageSuite } from './lib/suite.mjs';
+
+const suite = pageSuite();
+
+// The files the service worker keeps: the page's every file.
+function pageFiles() {
+  const worker = fs.readFileSync(path.join(process.env.KESTRAV_WEB_DIR, 'kestrav-sw.js'), 'utf8');
+  const list = worker.match(/FILES = \[([^\]]*)\]/)[1];
+  return [...list.matchAll(/'([^']+)'/g)].map((m) => m[1]).concat('kestrav-sw.js');
+}
+
+// A PNG's size from its header, fetched by the page.
+const fetchedPngSize = (page, url) =>
+  look(page, async (u) => {
+    const bytes = new DataView(await (await fetch(u)).arrayBuffer());
+    return bytes.getUint32(0) === 0x89504e47 ? [bytes.getUint32(16), bytes.getUint32(20)] : null;
+  }, url);
+
+test('the title names the game; the icon and the manifest\'s icons are the game\'s, at their sizes', async () => {
+  const page = await openGame(suite.browser, suite.server.url);
+  assert.match(await page.title(), /KESTRAVONDEL!/);
+  const icon = await look(page, () => document.querySelector('link[rel="icon"]').href);
+  assert.deepEqual(await fetchedPngSize(page, icon), [192, 192]);
+  const manifest = await look(page, async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+  assert.equal(manifest.name, 'KESTRAVONDEL!');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'any');
+  for (const size of [192, 512]) {
+    const entry = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+    assert.ok(entry, `a ${size} px icon in the manifest`);
+    assert.deepEqual(await fetchedPngSize(page, new URL(entry.src, suite.server.url).href), [size, size]);
+  }
+  await page.close();
+});
+
+test('chromium lists no installability errors', async () => {
+  const page = await openGame(suite.browser, suite.server.url);
+  const cdp = await page.createCDPSession();
+  // The manifest and its icons are read after the page has loaded.
+  let errors;
+  const settled = async () => {
+    ({ installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors'));
+    return errors.length === 0;
+  };
+  await waitFor('no installability errors', settled, 30).catch(() => {});
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('after one visit, a reload with the network off reaches play', async () => {
+  const page = await openGame(suite.browser, suite.server.url);
+  await startPlay(page);
+  await waitFor('the page\'s files kept', () =>
+    look(page, async () => {
+      const registration = await navigator.serviceWorker.ready;
+      return registration.active?.state === 'activated' && (await caches.keys()).length > 0;
+    }));
+  await page.setOfflineMode(true);
+  try {
+    await page.reload();
+    const status = await startPlay(page);
+    console.log(`offline: ${status}`);
+    assert.ok(await look(page, () => navigator.serviceWorker.controller !== null), 'the worker answered');
+  } finally {
+    await page.setOfflineMode(false);
+  }
+  await page.close();
+});
+
+test('the page\'s files stay under 250 KB compressed', () => {
+  let total = 0;
+  for (const file of pageFiles()) {
+    const packed = zlib.gzipSync(fs.readFileSync(path.join(process.env.KESTRAV_WEB_DIR, file)), { level: 9 }).length;
+    console.log(`${file}: ${packed} bytes compressed`);
+    total += packed;
+  }
+  console.log(`together: ${total} bytes compressed`);
+  assert.ok(total < 250 * 1024, `${total} bytes compressed`);
+});

@@ -1,0 +1,137 @@
+// The page on a phone's touch screen, and with a gamepad: the controls that take the
+// keyboard's place, never over the picture.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { canvasPicture, canvasRows, look, note, openGame, waitFor, wingLeft } from './lib/game_page.mjs';
+import { pageSuite, sleep } from './lib/suite.mjs';
+
+const suite = pageSuite();
+
+const phone = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
+const control = (label) => `button[aria-label="${label}"]`;
+
+// The boxes of the canvas and of the shown controls, in the page's pixels.
+const boxes = (page) =>
+  look(page, () => {
+    const box = (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    };
+    const controls = {};
+    for (const b of document.querySelectorAll('.pad > button'))
+      if (b.offsetParent !== null) controls[b.getAttribute('aria-label')] = box(b);
+    return { picture: box(document.getElementById('screen')), controls, window: [innerWidth, innerHeight] };
+  });
+
+const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+
+// Wait for the canvas's first row to read `start`.
+const rowStarting = (page, what, start) =>
+  waitFor(what, async () => {
+    const [row] = await canvasRows(page, 1);
+    return row.startsWith(start) && row;
+  });
+
+test('upright on a 412x915 touch screen: the controls below the picture; n answers, fire fires', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });
+  await rowStarting(page, 'the question', 'Do you need Instructions?');
+  const shown = await boxes(page);
+  for (const label of ['left', 'right', 'up', 'down', 'fire', 'weapon down', 'weapon up', 'y', 'n', 'menu']) {
+    const b = shown.controls[label];
+    assert.ok(b, `a control labelled ${label}`);
+    assert.ok(b.top >= shown.picture.bottom - 0.5 && b.bottom <= shown.window[1] + 0.5,
+      `${label} below the picture and on the screen: ${JSON.stringify(b)}`);
+  }
+  assert.ok(shown.picture.right - shown.picture.left >= 411, `the picture as wide as the phone: ${JSON.stringify(shown.picture)}`);
+  assert.equal(await look(page, () => getComputedStyle(document.getElementById('keys')).display), 'none',
+    'no key table on a touch screen');
+
+  await page.tap(control('n'));
+  const status = await rowStarting(page, 'the play screen', 'Energy:');
+  assert.match(status, /Hits: +0 \/ 0\b/);
+  await page.tap(control('fire'));
+  const fired = await rowStarting(page, 'the shot counted', 'Energy:').then(() =>
+    waitFor('one shot counted', async () => {
+      const [row] = await canvasRows(page, 1);
+      return / \/ 1\b/.test(row) && row;
+    }));
+  console.log(`after one tap of fire: ${fired}`);
+
+  // A held button repeats as a held key does: one press moves the ship 10 pixels.
+  const box = shown.controls.right;
+  await page.touchscreen.touchStart((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  await sleep(1200);
+  await page.touchscreen.touchEnd();
+  await waitFor('the ship moved on by repeats, 100 pixels or more', async () => wingLeft(await canvasPicture(page)) >= 100);
+  await page.close();
+});
+
+test('across on a 915x412 touch screen: the controls at the picture\'s sides', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { viewport: phone(915, 412) });
+  await rowStarting(page, 'the question', 'Do you need Instructions?');
+  const shown = await boxes(page);
+  for (const [label, b] of Object.entries(shown.controls)) {
+    assert.ok(!overlaps(b, shown.picture), `${label} off the picture: ${JSON.stringify(b)} ${JSON.stringify(shown.picture)}`);
+    assert.ok(b.bottom <= shown.window[1] + 0.5 && b.right <= shown.window[0] + 0.5, `${label} on the screen`);
+  }
+  for (const label of ['left', 'right', 'up', 'down'])
+    assert.ok(shown.controls[label].right <= shown.picture.left, `${label} left of the picture`);
+  for (const label of ['fire', 'y', 'n'])
+    assert.ok(shown.controls[label].left >= shown.picture.right, `${label} right of the picture`);
+  await page.close();
+});
+
+test('the menu saves under a name typed on the device\'s keyboard, and quits', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });
+  await rowStarting(page, 'the question', 'Do you need Instructions?');
+  await page.tap(control('n'));
+  await rowStarting(page, 'the play screen', 'Energy:');
+  await page.tap(control('menu'));
+  await page.tap(control('save'));
+  await waitFor('the name prompt', async () => (await canvasRows(page, 1, 2, 3)).some((r) => r.startsWith('What is your name?')));
+  assert.equal(await look(page, () => document.activeElement.id), 'typing', 'the name field has the focus');
+  await page.keyboard.sendCharacter('Zed');  // as a device's keyboard types: text, no key codes
+  await waitFor('the name echoed', async () => (await canvasRows(page, 1, 2, 3)).some((r) => r.startsWith('What is your name? Zed')));
+  await page.keyboard.press('Enter');
+  await waitFor('play again after saving', async () => {
+    const rows = await canvasRows(page, 1, 2, 3);
+    return rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name'));
+  });
+  await page.tap(control('menu'));
+  await page.tap(control('quit'));
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
+  await page.close();
+});
+
+// A gamepad the test holds: navigator.getGamepads() answers it, with the buttons and
+// axes the test sets through `kestravPad`.
+function fakeGamepad() {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+  globalThis.kestravPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0] };
+  navigator.getGamepads = () => [globalThis.kestravPad];
+}
+const padButton = (page, i, pressed) => look(page, (b, p) => { kestravPad.buttons[b].pressed = p; }, i, pressed);
+async function padTap(page, i) {
+  await padButton(page, i, true);
+  await sleep(120);
+  await padButton(page, i, false);
+  await sleep(120);
+}
+
+test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, Start pauses', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { before: fakeGamepad });
+  await rowStarting(page, 'the question', 'Do you need Instructions?');
+  await padTap(page, 1);
+  await rowStarting(page, 'the play screen', 'Energy:');
+  await padTap(page, 0);
+  await waitFor('one shot counted', async () => / \/ 1\b/.test((await canvasRows(page, 1))[0]));
+  await sleep(1700);  // the shot leaves the screen
+  await padTap(page, 4);  // from the lasers play starts with
+  await waitFor('the weapon label', async () => (await canvasRows(page, 1))[0].includes('Weapon type: SMOKE MISSLE'));
+  await padTap(page, 9);
+  await waitFor('the PAUSED banner', async () => (await note(page, 'paused')) === 'PAUSED');
+  await padTap(page, 9);
+  await waitFor('the banner gone', async () => (await note(page, 'paused')) === null);
+  await page.close();
+});
