@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -291,18 +291,24 @@ class ScriptReader {
 }  // namespace
 
 std::optional<double> parse_seconds(std::string_view text) {
-  // Digits with a point and an exponent, no sign in front, read in the classic locale
-  // whatever the program's (the browser build's library has no from_chars for doubles).
+  // Digits with a point and an exponent, no sign in front, read the same in every
+  // locale and correctly rounded.
   if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
       text.front() == '+' || text.front() == '-')
     return std::nullopt;
-  std::istringstream in{std::string(text)};
-  in.imbue(std::locale::classic());
   double v = 0.0;
-  in >> v;
-  if (in.fail() || in.peek() != std::istringstream::traits_type::eof() || !std::isfinite(v) ||
-      v < 0.0 || v > kLongestRunSeconds)
-    return std::nullopt;
+#if defined(__cpp_lib_to_chars)
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+#else
+  // The browser build's standard library has no from_chars for doubles; its C library's
+  // strtod reads them the same in every locale.
+  const std::string copy(text);
+  char* end = nullptr;
+  v = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+#endif
+  if (!std::isfinite(v) || v < 0.0 || v > kLongestRunSeconds) return std::nullopt;
   return v;
 }
 
