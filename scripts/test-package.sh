@@ -55,7 +55,7 @@ step() { printf '[%4ds] %s\n' $((SECONDS - started)) "$*"; }
 
 step "building the package in $build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target kestrav roza desktop_files >/dev/null
+cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target kestrav roza desktop_files >/dev/null
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/kestravondel_*_amd64.deb)"
 echo "        $(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
