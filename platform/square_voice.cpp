@@ -72,6 +72,13 @@ void SquareVoice::render(float* out, int frames, double first_sample_time) {
   // edge can be spread over the samples before it too.
   constexpr int kDelay = kStepHalfWidth + 1;
   take_new_tones();
+  const double block_end = first_sample_time + static_cast<double>(frames + kDelay) / sample_rate_;
+  if (at_rest() && (pending_count_ == 0 || pending_[pending_first_].start_s >= block_end)) {
+    // Nothing sounds and nothing dies away: the samples would all be 0.
+    std::fill(out, out + frames, 0.0f);
+    generated_ += frames;
+    return;
+  }
   for (int i = 0; i < frames; ++i) {
     const double t = first_sample_time + static_cast<double>(i + kDelay) / sample_rate_;
     const float wave = next_sample(t);
@@ -81,6 +88,12 @@ void SquareVoice::render(float* out, int frames, double first_sample_time) {
     done = 0.0f;
     ++generated_;
   }
+}
+
+bool SquareVoice::at_rest() const {
+  return level_ == 0.0f && high_pass_out_ == 0.0f && high_pass_in_ == 0.0f &&
+         low_pass_out_ == 0.0f &&
+         std::all_of(ring_.begin(), ring_.end(), [](float v) { return v == 0.0f; });
 }
 
 void SquareVoice::take_new_tones() {

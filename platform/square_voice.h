@@ -39,6 +39,8 @@ class SquareVoice {
   static constexpr int kRingSize = 64;       // > the edge's width plus the delay
 
   void take_new_tones();
+  // No sound and no trace of one in the ring or the speaker: silence renders as zeros.
+  bool at_rest() const;
   // The tone sounding at game time t (dropping those that ended), or nullptr.
   const ToneEvent* tone_at(double t);
   float next_sample(double t);
