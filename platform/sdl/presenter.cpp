@@ -49,6 +49,11 @@ Presenter::~Presenter() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
+void Presenter::set_whole_multiples(bool on) {
+  whole_multiples_ = on;
+  if (surface_) surface_->set_whole_multiples(on);
+}
+
 void Presenter::forget_shown() {
   if (surface_) surface_->forget();
 }
@@ -106,7 +111,8 @@ void Presenter::show(const Screen& screen, const WindowOverlay& overlay) {
   }
   int out_w = 0, out_h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &out_w, &out_h) != 0) return;
-  const PresentLayout l = layout_picture(out_w, out_h, screen.width(), screen.height());
+  const PresentLayout l =
+      layout_picture(out_w, out_h, screen.width(), screen.height(), whole_multiples_);
   const SDL_Rect picture{l.x, l.y, l.width, l.height};
   if (enlarge_while_converting_)
     upload(screen, l.scale_x, l.scale_y);

@@ -32,6 +32,8 @@ class Presenter {
   void upload(const Screen& screen, int scale_x, int scale_y);
   // The renderer lost its target textures (a device reset): make them again.
   void forget_targets();
+  // Whole multiples of the screen's pixels only, in a black border (see layout_picture).
+  void set_whole_multiples(bool on);
   // The window lost its contents (exposed): the next show draws all of it.
   void forget_shown();
   const char* renderer_name() const;
@@ -48,6 +50,7 @@ class Presenter {
   SDL_PixelFormat* format_ = nullptr;
   SDL_Texture* frame_ = nullptr;  // the screen's own pixels
   int frame_w_ = 0, frame_h_ = 0;
+  bool whole_multiples_ = false;
   bool enlarge_while_converting_ = false;  // no GPU: the processor does all the work
   SDL_Texture* target_ = nullptr;          // the whole-number enlargement
   int target_w_ = 0, target_h_ = 0;

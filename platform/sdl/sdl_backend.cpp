@@ -28,6 +28,7 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
   if (!audio_.has_device()) std::fputs("kestrav: no sound device: playing without sound\n", stderr);
   audio_.set_volume(settings.get().volume);
   audio_.set_muted(muted || settings.get().muted);
+  presenter_.set_whole_multiples(settings.get().whole_multiples);
 }
 
 SdlBackend::~SdlBackend() = default;

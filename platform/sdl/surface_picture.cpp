@@ -24,7 +24,7 @@ void SurfacePicture::start_over(SDL_Surface* surface, const Screen& screen) {
   surface_h_ = surface->h;
   screen_w_ = screen.width();
   screen_h_ = screen.height();
-  layout_ = layout_picture(surface_w_, surface_h_, screen_w_, screen_h_);
+  layout_ = layout_picture(surface_w_, surface_h_, screen_w_, screen_h_, whole_multiples_);
   scaler_.set_layout(layout_, screen_w_, screen_h_);
   changes_.set_part_cost(std::max(4, kPartCost / (layout_.scale_x * layout_.scale_y)));
   changes_.forget();

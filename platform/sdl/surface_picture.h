@@ -29,6 +29,12 @@ class SurfacePicture {
   // Shows what changed on the screen, the overlay laid over it.
   void show(const Screen& screen, const WindowOverlay& overlay);
   const PresentLayout& layout() const { return layout_; }
+  // The picture only at whole multiples of the screen (see layout_picture); the next
+  // show draws all of it.
+  void set_whole_multiples(bool on) {
+    whole_multiples_ = on;
+    forget();
+  }
   // The window lost what it showed (exposed): the next show draws all of it.
   void forget() { fresh_ = false; }
 
@@ -36,6 +42,7 @@ class SurfacePicture {
   void start_over(SDL_Surface* surface, const Screen& screen);
 
   SDL_Window* window_;
+  bool whole_multiples_ = false;
   bool fresh_ = false;  // the surface, layout and colours belong to what is shown
   SDL_Surface* surface_ = nullptr;
   int surface_w_ = 0, surface_h_ = 0, screen_w_ = 0, screen_h_ = 0;

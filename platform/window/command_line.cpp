@@ -51,6 +51,16 @@ const Option kOptions[] = {
        c.fullscreen = false;
        return std::nullopt;
      }},
+    {"whole-multiples", "", "the game's pixels at whole multiples only, black around (remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.whole_multiples = true;
+       return std::nullopt;
+     }},
+    {"smooth", "", "the picture fitted to the window, smoothed (the default; remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.whole_multiples = false;
+       return std::nullopt;
+     }},
     {"scale", "N", "the window N times 640x480, N from 1 to 8 (remembered)",
      [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
        c.scale = whole_number(v, 1, kLargestScale);

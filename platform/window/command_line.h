@@ -15,8 +15,9 @@ struct CommandLine {
   std::string error;  // Action::fail: what was wrong, in one line
 
   std::optional<bool> fullscreen;
-  std::optional<int> scale;   // the window as this whole multiple of 640x480
-  std::optional<int> volume;  // 0..100
+  std::optional<int> scale;             // the window as this whole multiple of 640x480
+  std::optional<int> volume;            // 0..100
+  std::optional<bool> whole_multiples;  // the picture only at whole multiples of its pixels
   bool mute = false;
 
   std::string record_path;             // --record: where the game is recorded

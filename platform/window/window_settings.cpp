@@ -34,6 +34,7 @@ bool take_line(std::string_view line, WindowSettings& s) {
   if (name == "fullscreen") return yes_or_no(value, s.fullscreen);
   if (name == "muted") return yes_or_no(value, s.muted);
   if (name == "pause_unfocused") return yes_or_no(value, s.pause_unfocused);
+  if (name == "whole_multiples") return yes_or_no(value, s.whole_multiples);
   if (name == "scale") {
     if (value == "auto") {
       s.scale.reset();
@@ -97,7 +98,8 @@ std::string window_settings_text(const WindowSettings& s) {
        << "scale = " << (s.scale ? std::to_string(*s.scale) : "auto") << "\n"
        << "volume = " << s.volume << "\n"
        << "muted = " << (s.muted ? "yes" : "no") << "\n"
-       << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n";
+       << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n"
+       << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n";
   return text.str();
 }
 
@@ -114,6 +116,7 @@ WindowSettings with_command_line(WindowSettings s, const CommandLine& c) {
   if (c.fullscreen) s.fullscreen = *c.fullscreen;
   if (c.scale) s.scale = c.scale;
   if (c.volume) s.volume = *c.volume;
+  if (c.whole_multiples) s.whole_multiples = *c.whole_multiples;
   return s;
 }
 

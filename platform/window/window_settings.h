@@ -12,11 +12,12 @@ namespace kv {
 // What the window remembers between runs.
 struct WindowSettings {
   bool fullscreen = false;
-  std::optional<int> scale;     // the window as this multiple of 640x480; unset: the largest
-                                // that fits the desktop
-  int volume = 100;             // 0..100
-  bool muted = false;           // the sound off (F9)
-  bool pause_unfocused = true;  // the game pauses while another window has the focus
+  std::optional<int> scale;      // the window as this multiple of 640x480; unset: the largest
+                                 // that fits the desktop
+  int volume = 100;              // 0..100
+  bool muted = false;            // the sound off (F9)
+  bool pause_unfocused = true;   // the game pauses while another window has the focus
+  bool whole_multiples = false;  // the picture only at whole multiples, in a black border
   bool operator==(const WindowSettings&) const = default;
 };
 

@@ -19,6 +19,7 @@ struct Case {
   std::optional<int> scale{};
   std::optional<int> volume{};
   bool mute = false;
+  std::optional<bool> whole_multiples{};
 };
 
 class CommandLineCases : public ::testing::TestWithParam<Case> {};
@@ -31,29 +32,31 @@ TEST_P(CommandLineCases, SetWhatTheOptionsSay) {
   EXPECT_EQ(got.scale, c.scale);
   EXPECT_EQ(got.volume, c.volume);
   EXPECT_EQ(got.mute, c.mute);
+  EXPECT_EQ(got.whole_multiples, c.whole_multiples);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Valid, CommandLineCases,
-    ::testing::Values(Case{{}, Action::play}, Case{{"--help"}, Action::help},
-                      Case{{"-h"}, Action::help}, Case{{"--version"}, Action::version},
-                      Case{{"--fullscreen"}, Action::play, true},
-                      Case{{"--fullscreen", "--window"}, Action::play, false},
-                      Case{{"--scale", "3"}, Action::play, {}, 3},
-                      Case{{"--scale=1"}, Action::play, {}, 1},
-                      Case{{"--volume", "0"}, Action::play, {}, {}, 0},
-                      Case{{"--volume=100", "--mute"}, Action::play, {}, {}, 100, true},
-                      Case{{
-                               "--mute",
-                               "--scale",
-                               "2",
-                               "--",
-                           },
-                           Action::play,
-                           {},
-                           2,
-                           {},
-                           true}));
+    ::testing::Values(
+        Case{{}, Action::play}, Case{{"--help"}, Action::help}, Case{{"-h"}, Action::help},
+        Case{{"--version"}, Action::version}, Case{{"--fullscreen"}, Action::play, true},
+        Case{{"--fullscreen", "--window"}, Action::play, false},
+        Case{{"--scale", "3"}, Action::play, {}, 3}, Case{{"--scale=1"}, Action::play, {}, 1},
+        Case{{"--volume", "0"}, Action::play, {}, {}, 0},
+        Case{{"--volume=100", "--mute"}, Action::play, {}, {}, 100, true},
+        Case{{"--whole-multiples"}, Action::play, {}, {}, {}, false, true},
+        Case{{"--whole-multiples", "--smooth"}, Action::play, {}, {}, {}, false, false},
+        Case{{
+                 "--mute",
+                 "--scale",
+                 "2",
+                 "--",
+             },
+             Action::play,
+             {},
+             2,
+             {},
+             true}));
 
 struct Bad {
   std::vector<std::string_view> args;
@@ -104,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineHelp, NamesEveryOptionOnItsOwnLine) {
   const std::string help = command_line_help();
-  for (const char* option :
-       {"--help", "--version", "--fullscreen", "--window", "--scale N", "--volume N", "--mute",
-        "--record FILE", "--replay FILE", "--replay-speed X", "--state FILE"})
+  for (const char* option : {"--help", "--version", "--fullscreen", "--window", "--scale N",
+                             "--volume N", "--mute", "--whole-multiples", "--smooth",
+                             "--record FILE", "--replay FILE", "--replay-speed X", "--state FILE"})
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

@@ -56,6 +56,52 @@ const LayoutCase kLayouts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureLayout, ::testing::ValuesIn(kLayouts));
 
+class WholeMultiplesLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(WholeMultiplesLayout, EnlargesOnlyByWholeNumbersInABlackBorder) {
+  const LayoutCase& c = GetParam();
+  const PresentLayout l = layout_picture(c.window_w, c.window_h, c.screen_w, c.screen_h, true);
+  EXPECT_EQ(l.x, c.want.x) << c.what;
+  EXPECT_EQ(l.y, c.want.y) << c.what;
+  EXPECT_EQ(l.width, c.want.width) << c.what;
+  EXPECT_EQ(l.height, c.want.height) << c.what;
+  EXPECT_EQ(l.scale_x, c.want.scale_x) << c.what;
+  EXPECT_EQ(l.scale_y, c.want.scale_y) << c.what;
+  EXPECT_EQ(l.exact, c.want.exact) << c.what;
+}
+
+const LayoutCase kWholeLayouts[] = {
+    {"play screen, twice its size", 1280, 960, 640, 480, {0, 0, 1280, 960, 2, 2, true}},
+    {"1600x1200: twice, not two and a half",
+     1600,
+     1200,
+     640,
+     480,
+     {160, 120, 1280, 960, 2, 2, true}},
+    {"full HD: 2 times, bordered all round",
+     1920,
+     1080,
+     640,
+     480,
+     {320, 60, 1280, 960, 2, 2, true}},
+    {"title screen: each axis its own whole factor",
+     1280,
+     960,
+     320,
+     200,
+     {0, 80, 1280, 800, 4, 4, true}},
+    {"title screen where 4:3 is whole", 1600, 1200, 320, 200, {0, 0, 1600, 1200, 5, 6, true}},
+    {"smaller than the screen: fitted after all",
+     320,
+     240,
+     640,
+     480,
+     {0, 0, 320, 240, 1, 1, false}},
+    {"a window with no room", 0, 0, 640, 480, {0, 0, 0, 0, 1, 1, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeMultiplesLayout, ::testing::ValuesIn(kWholeLayouts));
+
 TEST(PaletteColours, SixBitComponentsSpanTheFullEightBitRange) {
   EXPECT_EQ(component_8bit(0), 0);
   EXPECT_EQ(component_8bit(21), 85);   // the dark grey and the bright colours' low part

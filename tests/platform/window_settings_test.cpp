@@ -15,6 +15,11 @@
 namespace kv {
 namespace {
 
+WindowSettings with_whole_multiples(WindowSettings s) {
+  s.whole_multiples = true;
+  return s;
+}
+
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +55,8 @@ TEST_F(SettingsFile, MissingGivesTheDefaultsWithoutAWarning) {
 TEST_F(SettingsFile, WhatIsWrittenIsReadBack) {
   for (const WindowSettings s :
        {WindowSettings{true, 3, 40}, WindowSettings{false, {}, 0}, WindowSettings{false, 1, 100},
-        WindowSettings{false, 2, 70, true, false}}) {
+        WindowSettings{false, 2, 70, true, false},
+        with_whole_multiples(WindowSettings{true, {}, 70})}) {
     ASSERT_EQ(write_window_settings(file_, s), std::nullopt);
     const SettingsRead read = read_window_settings(file_);
     EXPECT_TRUE(read.found);
@@ -142,6 +148,12 @@ TEST(SettingsAndCommandLine, TheCommandLineWinsWhereItSaysSomething) {
   c.fullscreen = false;
   c.volume = 90;
   EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c), (WindowSettings{false, 1, 90}));
+  c.whole_multiples = true;
+  EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c),
+            with_whole_multiples(WindowSettings{false, 1, 90}));
+  c.whole_multiples = false;
+  EXPECT_EQ(with_command_line(with_whole_multiples(WindowSettings{true, 3, 40}), c),
+            (WindowSettings{false, 1, 90}));
 }
 
 }  // namespace
