@@ -14,6 +14,11 @@ constexpr double kRepeatEvery = 0.04;
 // How far the stick must lean to count as a direction pressed.
 constexpr Sint16 kStickLean = 16000;
 constexpr int kLastWeapon = 7;
+// The answers of the game's question, on A and B.
+constexpr const char* kYes = "y";
+constexpr const char* kNo = "n";
+// How long Back must be held to quit: longer than a thumb brushing it.
+constexpr double kQuitHold = 1.0;
 
 // The key each held kind gives, in the order of GamePads::Held.
 const std::string& held_key(std::size_t kind) {
@@ -59,6 +64,7 @@ KeyTranslation GamePads::translate(const SDL_Event& e, double now) {
       SDL_GameControllerClose(gone);
       std::erase(open_, gone);
       held_ = {};
+      back_since_.reset();
       break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -78,18 +84,36 @@ KeyTranslation GamePads::translate(const SDL_Event& e, double now) {
           set(right, true, down, now, out);
           break;
         case SDL_CONTROLLER_BUTTON_A:
-          set(fire, true, down, now, out);
+          if (wait_ == KeyWait::answer) {
+            if (down) out.keys.emplace_back(kYes);
+          } else if (wait_ != KeyWait::line) {
+            set(fire, true, down, now, out);
+          }
+          break;
+        case SDL_CONTROLLER_BUTTON_B:
+          if (down && wait_ == KeyWait::answer) out.keys.emplace_back(kNo);
+          [[fallthrough]];
+        case SDL_CONTROLLER_BUTTON_X:
+        case SDL_CONTROLLER_BUTTON_Y:
+          if (down && wait_ == KeyWait::any_key) out.keys.emplace_back(" ");
           break;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-          if (!down) break;
-          weapon_ = std::clamp(
-              weapon_ + (e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER ? 1 : -1), 1,
-              kLastWeapon);
-          out.keys.emplace_back(1, static_cast<char>('0' + weapon_));
+          if (!down || !weapon_) break;
+          {
+            const int step = e.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER ? 1 : -1;
+            const int digit = std::clamp(weapon_() + step, 1, kLastWeapon);
+            out.keys.emplace_back(1, static_cast<char>('0' + digit));
+          }
           break;
         case SDL_CONTROLLER_BUTTON_START:
           if (down) out.window_key = WindowKey::pause;
+          break;
+        case SDL_CONTROLLER_BUTTON_BACK:
+          if (down)
+            back_since_ = now;
+          else
+            back_since_.reset();
           break;
         default:
           break;
@@ -117,8 +141,13 @@ std::vector<std::string> GamePads::repeats(double now) {
   return out;
 }
 
-void GamePads::saw_key(const std::string& key) {
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '0' + kLastWeapon) weapon_ = key[0] - '0';
+void GamePads::ask(KeyWait wait) {
+  if (wait != KeyWait::play) held_[fire] = {};  // A answers or goes on, and fires no more
+  wait_ = wait;
+}
+
+bool GamePads::quit_held(double now) const {
+  return back_since_ && now - *back_since_ >= kQuitHold;
 }
 
 }  // namespace kv

@@ -39,10 +39,11 @@ std::string SdlBackend::machine_failure() const {
 
 void SdlBackend::pump(KeyBuffer& keys) {
   if (tap_) tap_->pump_begins(keys, game_clock_.now());
+  pads_.ask(keys.wait());
   SDL_Event e;
   while (SDL_PollEvent(&e)) take(e, &keys);
-  for (const std::string& key : pads_.repeats(real_clock_.now())) hand_in(keys, key);
-  if (window_.x11().window_gone()) throw ProgramEnd{};
+  for (const std::string& key : pads_.repeats(seconds_now())) hand_in(keys, key);
+  if (window_.x11().window_gone() || pads_.quit_held(seconds_now())) throw ProgramEnd{};
   if (pause_asked_) hold_paused();
   if (tap_) tap_->pump_ends();
 }
@@ -68,9 +69,7 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       break;
     default: {
       KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
-      for (const std::string& key : t.keys) pads_.saw_key(key);
-      if (t.keys.empty() && t.window_key == WindowKey::none)
-        t = pads_.translate(e, real_clock_.now());
+      if (t.keys.empty() && t.window_key == WindowKey::none) t = pads_.translate(e, seconds_now());
       act_on(t.window_key);
       for (const std::string& key : t.keys) {
         if (keys)
@@ -183,7 +182,7 @@ void SdlBackend::hold_paused() {
     }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, kPausedLook)) take(e, nullptr);
-    if (window_.x11().window_gone()) throw ProgramEnd{};
+    if (window_.x11().window_gone() || pads_.quit_held(seconds_now())) throw ProgramEnd{};
   }
   audio_.set_paused(false);
   real_clock_.go_on();

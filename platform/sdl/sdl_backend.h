@@ -52,6 +52,7 @@ class SdlBackend final : public WindowBackend {
   void set_start_time_of_day(double seconds) override { start_time_of_day_ = seconds; }
   void set_speed(double speed) override;
   void mark_replay(double speed) override;
+  void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
   std::string machine_failure() const override;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/backend.h"
@@ -21,6 +22,8 @@ class WindowBackend : public Backend {
   virtual void set_speed(double speed) = 0;
   // The game shown is a replay at `speed`: the window marks it so.
   virtual void mark_replay(double speed) { (void)speed; }
+  // The digit key (1 to 7) of the weapon the game has, for controls that step from it.
+  virtual void watch_weapon(std::function<int()> digit) { (void)digit; }
   // Once the game has ended: why the machine ended it by failing (the display lost), in
   // one line; empty when it did not.
   virtual std::string machine_failure() const { return {}; }

@@ -1,5 +1,7 @@
 #include "platform/window/window_program.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -40,6 +42,10 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     Platform platform(*backend);
     recorded.prepare(platform.saves);
     Game game(platform);
+    backend->watch_weapon([&game] {
+      const float type = game.s.weapon_type;  // 0 to 6
+      return std::isfinite(type) ? static_cast<int>(std::clamp(type, 0.0f, 6.0f)) + 1 : 1;
+    });
     try {
       run_program(game);
     } catch (const ProgramEnd&) {

@@ -98,18 +98,71 @@ TEST_F(VirtualPad, AHeldButtonRepeatsLikeAHeldKeyUntilLetGo) {
   EXPECT_EQ(take(11.5).keys, Keys{});
 }
 
-TEST_F(VirtualPad, ShouldersStepTheWeaponAndStartPauses) {
-  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1).keys, Keys{"7"});  // play starts on 6
+TEST_F(VirtualPad, ShouldersStepFromTheGamesOwnWeaponAndStartPauses) {
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1).keys, Keys{});  // no game to watch yet
   press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1, false);
-  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1).keys, Keys{"7"});  // no weapon 8
-  press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1, false);
-  pads_->saw_key("2");  // the player typed 2
-  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1).keys, Keys{"1"});
-  press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, false);
-  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1).keys, Keys{"1"});
+  int weapon = 7;  // the digit of the game's weapon: play starts on weapon type 6
+  pads_->watch_weapon([&weapon] { return weapon; });
+  struct Step {
+    SDL_GameControllerButton shoulder;
+    int game_has;  // the game's weapon when the shoulder is pressed
+    const char* key;
+  };
+  for (const Step& step : {
+           Step{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 7, "7"},  // no weapon 8
+           Step{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 7, "6"},
+           Step{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 2, "1"},   // the player typed 2
+           Step{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 2, "1"},   // the game refused the 1
+           Step{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 2, "3"},  // and steps on from 2
+           Step{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, "1"},   // no weapon 0
+       }) {
+    weapon = step.game_has;
+    EXPECT_EQ(press(step.shoulder, 1).keys, Keys{step.key}) << step.game_has << " " << step.key;
+    press(step.shoulder, 1, false);
+  }
   const KeyTranslation start = press(SDL_CONTROLLER_BUTTON_START, 1);
   EXPECT_EQ(start.keys, Keys{});
   EXPECT_EQ(start.window_key, WindowKey::pause);
+}
+
+TEST_F(VirtualPad, AtAQuestionAAndBAnswerAndAtAKeyWaitAnyButtonGoesOn) {
+  struct Case {
+    KeyWait wait;
+    SDL_GameControllerButton button;
+    Keys keys;
+  };
+  const KeyWait question = KeyWait::answer, any = KeyWait::any_key, play = KeyWait::play;
+  for (const Case& c : {
+           Case{question, SDL_CONTROLLER_BUTTON_A, {"y"}},
+           Case{question, SDL_CONTROLLER_BUTTON_B, {"n"}},
+           Case{question, SDL_CONTROLLER_BUTTON_X, {}},
+           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_A, {}},  // a name needs the keyboard
+           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_B, {}},
+           Case{any, SDL_CONTROLLER_BUTTON_A, {" "}},
+           Case{any, SDL_CONTROLLER_BUTTON_B, {" "}},
+           Case{any, SDL_CONTROLLER_BUTTON_X, {" "}},
+           Case{any, SDL_CONTROLLER_BUTTON_Y, {" "}},
+           Case{play, SDL_CONTROLLER_BUTTON_A, {" "}},
+           Case{play, SDL_CONTROLLER_BUTTON_B, {}},  // in play only A fires
+           Case{play, SDL_CONTROLLER_BUTTON_Y, {}},
+       }) {
+    pads_->ask(c.wait);
+    EXPECT_EQ(press(c.button, 1.0).keys, c.keys) << static_cast<int>(c.wait) << " " << c.button;
+    if (c.wait == KeyWait::answer) {
+      EXPECT_EQ(take(3.0).keys, Keys{}) << "an answer does not repeat";
+    }
+    EXPECT_EQ(press(c.button, 3.1, false).keys, Keys{});
+  }
+}
+
+TEST_F(VirtualPad, BackHeldForASecondQuitsAndABrushDoesNot) {
+  press(SDL_CONTROLLER_BUTTON_BACK, 1.0);
+  EXPECT_FALSE(pads_->quit_held(1.5));
+  press(SDL_CONTROLLER_BUTTON_BACK, 1.6, false);
+  EXPECT_FALSE(pads_->quit_held(9.0));
+  press(SDL_CONTROLLER_BUTTON_BACK, 10.0);
+  EXPECT_FALSE(pads_->quit_held(10.9));
+  EXPECT_TRUE(pads_->quit_held(11.0));
 }
 
 TEST_F(VirtualPad, PulledOutWhileHeldItStopsAndPluggedInAgainItPlays) {
@@ -120,9 +173,13 @@ TEST_F(VirtualPad, PulledOutWhileHeldItStopsAndPluggedInAgainItPlays) {
   EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_A, 6.0).keys, Keys{" "});
 }
 
-TEST_F(VirtualPad, DPadRightMovesTheShipAndAFires) {
+TEST_F(VirtualPad, AloneItAnswersTheQuestionMovesTheShipAndFires) {
   HeadlessOptions o;
-  o.keys.push_back({0.5, "n"});
+  pads_->ask(KeyWait::answer);
+  for (const std::string& key : press(SDL_CONTROLLER_BUTTON_B, 0.5).keys)
+    o.keys.push_back({0.5, key});
+  press(SDL_CONTROLLER_BUTTON_B, 0.6, false);
+  pads_->ask(KeyWait::play);
   for (const std::string& key : press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1.0).keys)
     o.keys.push_back({3.0, key});
   for (const std::string& key : press(SDL_CONTROLLER_BUTTON_A, 1.0).keys)
