@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The build's cheat key is checked when the build is configured: one printable character
+# The build's cheat key is checked when the build is configured: one lower-case letter
 # that no other key of the game uses is taken (and printed in the manual page); anything
 # else stops the configuration with a message naming the key and saying why.
 set -euo pipefail
@@ -24,25 +24,24 @@ while IFS='|' read -r key why; do
   fi
 done <<'KEYS'
 q|the quit key
-Q|the quit key
 s|the save key
 l|the load key
- |the fire key
-\|the speed reset key
-1|a weapon key
-0|a digit key
-8|the cheat key that moves the ship up
 z|the cheat key "Zap enemy"
+i|the cheat key "Increase enemy speed"
+a|the cheat key of the always-hit laser
+X|not a lower-case letter
+ |the fire key
+1|a weapon key
 +|the cheat key "Go to the next level"
--|the cheat key "Force the heart to fall"
+!|not a letter
 xy|two characters
 |no character
-é|not plain printable ASCII
+é|not plain ASCII
 KEYS
-echo "refused: the keys of play, the cheat keys, two characters, none, a non-ASCII one"
+echo "refused: the keys of play, the cheat keys, other characters, two characters, none"
 
 # Keys that are free, and the manual page's cheat mode entry showing each.
-for key in x y '!' '"' "'" '.' ';' '~' X; do
+for key in x y c m w; do
   if ! configure "$key"; then
     echo "the free cheat key \"$key\" was refused:"
     cat "$work/out"
@@ -57,5 +56,5 @@ for key in x y '!' '"' "'" '.' ';' '~' X; do
     failed=1
   fi
 done
-echo "taken: x y ! \" ' . ; ~ X, each shown in the manual page"
+echo "taken: x y c m w, each shown in the manual page"
 exit "$failed"
