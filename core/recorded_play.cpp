@@ -50,7 +50,7 @@ KeyTap* RecordedPlay::start(double start_time_of_day) {
   return recording_tap_.get();
 }
 
-void RecordedPlay::prepare(SaveFolder& saves) const {
+void RecordedPlay::set_up_saves(SaveFolder& saves) const {
   prepare_saves(saves, recording_ ? &*recording_ : nullptr, recorder_.get(), !recording_);
 }
 

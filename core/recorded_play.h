@@ -34,7 +34,7 @@ class RecordedPlay {
   KeyTap* start(double start_time_of_day);
   // Sets the game's save folder up: a replay saves into a folder of its own and loads
   // what its recording holds; a recording notes every save file loaded.
-  void prepare(SaveFolder& saves) const;
+  void set_up_saves(SaveFolder& saves) const;
   // The game has ended: writes the state and the recording, and compares a replay's
   // end with its recording's. Adds a line to `messages` for anything to say; returns
   // the exit status: 0, 1 when a file could not be written, 3 when the replay went

@@ -40,7 +40,7 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     if (!command_line.replay_path.empty())
       backend->mark_replay(command_line.replay_speed.value_or(1.0));
     Platform platform(*backend);
-    recorded.prepare(platform.saves);
+    recorded.set_up_saves(platform.saves);
     Game game(platform);
     backend->watch_weapon([&game] {
       const float type = game.s.weapon_type;  // 0 to 6
