@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace kv {
+#include "platform/window/window_key.h"
 
-// The window's own keys: they act on the window and never reach the game, so a typed
-// name can use every character key. F11 or Alt+Enter switch the full screen, Pause or
-// F10 pause, F9 mutes, F12 takes a screenshot.
-enum class WindowKey { none, fullscreen, pause, mute, screenshot };
+namespace kv {
 
 // What one SDL event means to the keyboard: key values for the type-ahead buffer,
 // or one of the window's keys.

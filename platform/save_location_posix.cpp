@@ -1,9 +1,9 @@
-#include "platform/save_location.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
+
+#include "platform/save_location.h"
 
 namespace kv {
 
