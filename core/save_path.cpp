@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
+#include "platform/windows_names.h"
 
 namespace kv {
 
@@ -40,7 +41,10 @@ std::string save_file_name(std::string_view save_path) {
       save_path.substr(kDrive.size(), save_path.size() - kDrive.size() - kEnding.size());
   std::string file;
   for (const char c : name) file += cp437_to_utf8(c);
-  return file + std::string(kEnding);
+  file += kEnding;
+  if (kWindowsFileNames) file = windows_file_name(file);
+  if (file == kEnding) return {};  // nothing of the name is left
+  return file;
 }
 
 }  // namespace kv

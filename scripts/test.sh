@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the release build (unit, scenario and
-# end-to-end tests, the browser build's page in chromium), then the unit tests again
-# under AddressSanitizer and UBSan, and a short pass of each fuzz target (a clang build
-# of its own; scripts/fuzz.sh runs them long).
+# end-to-end tests, the browser build's page in chromium, the Windows build under
+# wine), then the unit tests again under AddressSanitizer and UBSan, and a short pass
+# of each fuzz target (a clang build of its own; scripts/fuzz.sh runs them long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -10,9 +10,12 @@ jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"  # builds and tests at once
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKESTRAV_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target kestrav_tests
 ctest --test-dir build-asan -L unit -j"$jobs" --output-on-failure
-# The browser build, which the release build's tests then play in chromium.
+# The browser build, which the release build's tests then play in chromium, and the
+# Windows build, which they play under wine.
 scripts/build-web.sh build-web
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTRAV_WEB_DIR="$PWD/build-web" >/dev/null
+scripts/build-windows.sh build-windows
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTRAV_WEB_DIR="$PWD/build-web" \
+  -DKESTRAV_WINDOWS_DIR="$PWD/build-windows" >/dev/null
 cmake --build build -j"$jobs"
 # The Debian package installed, run and purged in a clean Debian 12 root (about a
 # minute; debootstrap and chroot need root).

@@ -18,20 +18,6 @@ need_tools Xvfb xdotool import convert identify compare
 # press KEY...: one key a frame or so
 press() { xdotool key --delay 100 "$@"; }
 
-# ship_at X: true once two looks agree the ship stands at X (keys may still wait in
-# the buffer while the game holds for an enemy shot or a hit).
-ship_at() {
-  local want="$1" i x
-  for ((i = 0; i < 40; i++)); do
-    snap
-    x="$(ship_x "$png")"
-    [ "$x" = "$want" ] && return 0
-    sleep 0.25
-  done
-  echo "the ship stands at x=$x, expected $want"
-  return 1
-}
-
 # The status row (game pixel rows 0..14: the enemy may touch row 15 at the top of its
 # range) of the headless game right after it loads the file.
 status_reference() {
@@ -67,11 +53,7 @@ xdotool type --delay 100 "Ann Lee"
 press Return
 
 saved="$work/kestravondel/AnnLee.sav"
-for ((i = 0; i < 100; i++)); do
-  [ -f "$saved" ] && break
-  sleep 0.1
-done
-[ -f "$saved" ] || { echo "no AnnLee.sav in $work/kestravondel"; ls -la "$work" "$work/kestravondel" || true; exit 1; }
+save_appears "$saved"
 [ "$(stat -c %a "$work/kestravondel")" = 700 ] || { echo "the save folder is not private"; exit 1; }
 [ "$(tail -c 2 "$saved" | od -An -tx1 | tr -d ' ')" = 0d0a ] || { echo "the line does not end in CR LF"; exit 1; }
 [ "$(tr -cd '\n' <"$saved" | wc -c)" = 1 ] || { echo "the file holds more than one line"; exit 1; }

@@ -9,6 +9,9 @@
 #   ship_x FILE  prints the ship's x in game pixels (its reference point, the middle of
 #                its wings) as a picture of the window shows it, at any window size;
 #                "none" when the wings are not found.
+#   ship_at X    true once two looks agree the ship stands at X in the window $win
+#   save_appears FILE
+#                waits up to 10 s for the save file FILE; fails the test without it
 # The question drops keys typed before it is asked, so "n" is typed again until taken.
 
 play_start() {
@@ -52,4 +55,29 @@ ship_x() {
         x = (best + bestlen / 2 - ox) * 640 / pw - 0.5
         print (x < 0 ? -int(-x + 0.5) : int(x + 0.5))
       }'
+}
+
+# ship_at X: true once two looks agree the ship stands at X (keys may still wait in
+# the buffer while the game holds for an enemy shot or a hit).
+ship_at() {
+  local want="$1" i x
+  for ((i = 0; i < 40; i++)); do
+    snap
+    x="$(ship_x "$png")"
+    [ "$x" = "$want" ] && return 0
+    sleep 0.25
+  done
+  echo "the ship stands at x=$x, expected $want"
+  return 1
+}
+
+save_appears() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+  done
+  echo "no $(basename "$1") in $(dirname "$1")"
+  ls -la "$(dirname "$1")" || true
+  exit 1
 }

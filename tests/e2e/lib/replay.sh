@@ -10,6 +10,10 @@
 #                               included
 #   headless_replay REC STATE   replays REC with kestrav-headless into the state dump
 #                               STATE and checks it ends with status 0 and nothing to say
+#   won_recording               a game won by the test pilot on the headless machine,
+#                               recorded into $files/won.rec, its state in
+#                               $files/headless.json and its headless replay's in
+#                               $files/replayed.json
 replay_lib="$(dirname "${BASH_SOURCE[0]}")"
 # shellcheck source=game.sh
 source "$replay_lib/game.sh"
@@ -45,4 +49,14 @@ headless_replay() {
   "${KESTRAV_HEADLESS_BIN:?}" --replay "$1" --state "$2" 2>"$files/headless.err" || status=$?
   [ "$status" -eq 0 ] && [ ! -s "$files/headless.err" ] ||
     { echo "kestrav-headless --replay: status $status"; cat "$files/headless.err"; exit 1; }
+}
+
+won_recording() {
+  local won
+  "${KESTRAV_HEADLESS_BIN:?}" --autopilot --clock 07:45:12.34 --record "$files/won.rec" \
+    --state "$files/headless.json"
+  won="$(python3 -c 'import json,sys; d = json.load(open(sys.argv[1])); print(d["boss_active"], d["boss_energy"])' \
+    "$files/headless.json")"
+  [ "$won" = "1 0" ] || { echo "the pilot did not win the recorded game (boss: $won)"; exit 1; }
+  headless_replay "$files/won.rec" "$files/replayed.json"
 }

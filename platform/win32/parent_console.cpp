@@ -1,0 +1,24 @@
+#include "platform/win32/parent_console.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace kv {
+
+namespace {
+bool leads_somewhere(DWORD which) {
+  const HANDLE h = GetStdHandle(which);
+  return h != nullptr && h != INVALID_HANDLE_VALUE;
+}
+}  // namespace
+
+void use_parent_console() {
+  const bool out = leads_somewhere(STD_OUTPUT_HANDLE);
+  const bool err = leads_somewhere(STD_ERROR_HANDLE);
+  if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!out && std::freopen("CONOUT$", "w", stdout)) std::setvbuf(stdout, nullptr, _IONBF, 0);
+  if (!err) std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace kv

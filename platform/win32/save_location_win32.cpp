@@ -1,0 +1,12 @@
+#include "platform/save_location.h"
+#include "platform/win32/known_folder.h"
+
+namespace kv {
+
+std::filesystem::path default_save_dir() {
+  std::filesystem::path base = known_folder(FOLDERID_RoamingAppData);
+  if (base.empty()) base = std::filesystem::current_path();
+  return base / "kestravondel";
+}
+
+}  // namespace kv

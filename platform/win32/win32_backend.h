@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/win32/dib_picture.h"
+#include "platform/win32/wave_out.h"
+#include "platform/win32/win32_window.h"
+#include "platform/window/real_window_backend.h"
+
+namespace kv {
+
+// The real machine on Windows: the Win32 window, its keyboard and the waveOut voice,
+// on the real clock (RealWindowBackend). Throws WindowStartFailure when the window
+// cannot be made.
+class Win32Backend final : public RealWindowBackend {
+ public:
+  // The window and the sound as `settings` say.
+  Win32Backend(RememberedSettings& settings, bool muted);
+
+  ToneSink& tones() override { return voice_; }
+
+ private:
+  void take_events(KeyBuffer& keys) override { take_messages(&keys, 0); }
+  void wait_paused(int ms) override { take_messages(nullptr, static_cast<DWORD>(ms)); }
+  void show(const Screen& screen, const WindowOverlay& overlay) override {
+    picture_.show(screen, overlay);
+  }
+  void forget_shown() override { picture_.forget(); }
+  bool toggle_fullscreen() override { return window_.toggle_fullscreen(); }
+  bool muted() const override { return voice_.muted(); }
+  void set_muted(bool muted) override { voice_.set_muted(muted); }
+  void set_sound_paused(bool paused) override { voice_.set_paused(paused); }
+  std::string write_screenshot(const Screen& screen) override;
+  // The window's messages (waiting up to `wait_ms` for the first); their keys go to
+  // `keys` (nowhere while paused: nullptr).
+  void take_messages(KeyBuffer* keys, DWORD wait_ms);
+
+  Win32Window window_;
+  DibPicture picture_{window_.handle()};
+  WaveOut voice_{game_clock_};
+};
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+// kestrav.exe: KESTRAVONDEL! in a window on Windows.
+#include <windows.h>
+// (windows.h first: the others build on it)
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/known_folder.h"
+#include "platform/win32/parent_console.h"
+#include "platform/win32/win32_backend.h"
+#include "platform/window/window_program.h"
+
+int main() {
+  kv::use_parent_console();
+  // The arguments as typed, in UTF-8 whatever the system's code page.
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(kv::utf8_from_wide(wide[i]));
+  LocalFree(wide);
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  std::filesystem::path appdata = kv::known_folder(FOLDERID_RoamingAppData);
+  if (appdata.empty()) appdata = std::filesystem::current_path();
+  const kv::WindowMachine machine{
+      appdata / "kestravondel" / "settings",
+      [](kv::RememberedSettings& settings, bool muted) -> std::unique_ptr<kv::WindowBackend> {
+        return std::make_unique<kv::Win32Backend>(settings, muted);
+      }};
+  const int status = kv::window_program(views, machine);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return status;
+}

@@ -1,0 +1,180 @@
+#include "platform/win32/win32_window.h"
+
+#include <algorithm>
+
+#include "platform/window/start_failure.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kBaseWidth = 640;
+constexpr int kBaseHeight = 480;
+constexpr wchar_t kClassName[] = L"KestravondelWindow";
+constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD kFullStyle = WS_POPUP;
+
+// The outer size of a window whose inside is `width` by `height`.
+SIZE outer_size(int width, int height) {
+  RECT r{0, 0, width, height};
+  AdjustWindowRect(&r, kWindowedStyle, FALSE);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+int window_factor(const WindowSettings& settings) {
+  if (settings.scale) return *settings.scale;
+  RECT work{0, 0, kBaseWidth, kBaseHeight};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const SIZE frame = outer_size(0, 0);
+  const int w = static_cast<int>(work.right - work.left - frame.cx);
+  const int h = static_cast<int>(work.bottom - work.top - frame.cy);
+  return std::max(1, std::min(w / kBaseWidth, h / kBaseHeight));
+}
+
+}  // namespace
+
+Win32Window::Win32Window(const WindowSettings& settings) {
+  windowed_.length = sizeof windowed_;
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW c{};
+  c.cbSize = sizeof c;
+  c.style = CS_HREDRAW | CS_VREDRAW;
+  c.lpfnWndProc = &Win32Window::procedure;
+  c.hInstance = instance;
+  c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  c.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  c.lpszClassName = kClassName;
+  RegisterClassExW(&c);
+  const int factor = window_factor(settings);
+  const SIZE size = outer_size(kBaseWidth * factor, kBaseHeight * factor);
+  window_ = CreateWindowExW(0, kClassName, L"KESTRAVONDEL!", kWindowedStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
+  if (!window_)
+    throw WindowStartFailure("cannot open the game's window (Windows error " +
+                             std::to_string(GetLastError()) + ")");
+  if (settings.fullscreen) {
+    GetWindowPlacement(window_, &windowed_);
+    go_fullscreen();
+  }
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+  SetForegroundWindow(window_);
+}
+
+Win32Window::~Win32Window() {
+  DestroyWindow(window_);
+}
+
+LRESULT CALLBACK Win32Window::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    static_cast<Win32Window*>(create->lpCreateParams)->window_ = window;
+  }
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self ? self->handle_message(message, wparam, lparam)
+              : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CLOSE:
+      closed_ = true;  // the game ends as by its quit key; the window goes with it
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the picture covers it all
+    case WM_PAINT:
+      ValidateRect(window_, nullptr);
+      needs_picture_ = true;
+      return 0;
+    case WM_SIZE:
+      needs_picture_ = true;
+      return 0;
+    case WM_ACTIVATEAPP:
+      focus_change_ = wparam ? 1 : -1;
+      return 0;
+    case WM_GETMINMAXINFO: {
+      const SIZE least = outer_size(kBaseWidth / 2, kBaseHeight / 2);
+      reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
+      return 0;
+    }
+    case WM_SYSCOMMAND:
+      if ((wparam & 0xFFF0) == SC_KEYMENU) return 0;  // Alt and F10 open no menu
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR: {
+      Win32Key key = keys_.translate(message, wparam, lparam);
+      if (!key.keys.empty() || key.window_key != WindowKey::none) taken_.push_back(std::move(key));
+      if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;  // Alt+F4 closes the window
+      return 0;
+    }
+    case WM_SYSCHAR:
+      return 0;  // Alt with a key: nothing for the game, and no beep
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+std::vector<Win32Key> Win32Window::take_messages(DWORD wait_ms) {
+  MSG m;
+  if (wait_ms > 0 && !PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE))
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, wait_ms, QS_ALLINPUT);
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+  std::vector<Win32Key> out;
+  out.swap(taken_);
+  return out;
+}
+
+int Win32Window::take_focus_change() {
+  const int change = focus_change_;
+  focus_change_ = 0;
+  return change;
+}
+
+bool Win32Window::take_needs_picture() {
+  const bool needs = needs_picture_;
+  needs_picture_ = false;
+  return needs;
+}
+
+void Win32Window::go_fullscreen() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+  SetWindowLongPtrW(window_, GWL_STYLE, kFullStyle | WS_VISIBLE);
+  const RECT& r = monitor.rcMonitor;
+  SetWindowPos(window_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+  fullscreen_ = true;
+  needs_picture_ = true;
+}
+
+bool Win32Window::toggle_fullscreen() {
+  if (fullscreen_) {
+    SetWindowLongPtrW(window_, GWL_STYLE, kWindowedStyle | WS_VISIBLE);
+    SetWindowPlacement(window_, &windowed_);
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    fullscreen_ = false;
+    needs_picture_ = true;
+    return false;
+  }
+  GetWindowPlacement(window_, &windowed_);
+  go_fullscreen();
+  return true;
+}
+
+int Win32Window::refresh_rate() const {
+  const HDC dc = GetDC(window_);
+  const int hz = GetDeviceCaps(dc, VREFRESH);
+  ReleaseDC(window_, dc);
+  return hz > 1 ? hz : 60;
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows programs with mingw-w64 into BUILD_DIR (default
+# build-windows/): kestrav.exe and roza.exe, each one static program needing nothing
+# but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
+# README of the keys and files, and the copyright file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build-windows}"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"${KESTRAV_JOBS:-$(nproc)}" --target kestrav roza
+
+# Only Windows' own DLLs may be named.
+for exe in "$build/kestrav.exe" "$build/roza.exe"; do
+  x86_64-w64-mingw32-strip "$exe"
+  dlls="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')"
+  for dll in $dlls; do
+    case "$dll" in
+      kernel32.dll | user32.dll | gdi32.dll | winmm.dll | shell32.dll | ole32.dll | \
+        msvcrt.dll | advapi32.dll | api-ms-win-*.dll) ;;
+      *)
+        echo "build-windows: $exe needs $dll, which Windows does not bring" >&2
+        exit 1
+        ;;
+    esac
+  done
+done
+
+version="$(sed -n 's/^project(kestravondel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+name="kestravondel-$version-windows-x64"
+stage="$build/$name"
+rm -rf "$stage" "$build/$name.zip"
+mkdir -p "$stage"
+cp "$build/kestrav.exe" "$build/roza.exe" packaging/copyright "$stage/"
+sed 's/$/\r/' packaging/windows-readme.txt >"$stage/README.txt"
+(cd "$build" && zip -qr "$name.zip" "$name")
+echo "$build/$name.zip"

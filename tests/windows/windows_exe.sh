@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# kestrav.exe, the Windows build, under wine in Xvfb:
+# - --version prints the version and --help the options, with status 0; a wrong
+#   option is refused with its reason and status 2;
+# - the window shows the instructions question exactly as the headless game does;
+# - keys typed through xdotool reach the game: "n", the ship steered to x=45, "s" and
+#   the name "Ann Lee": AnnLee.sav appears under %APPDATA%\kestravondel, one line of 19
+#   values with the quoted name and the ship's place, ended by CR LF; the ship steered
+#   on to x=85, then "l" and the name again: the ship is back at 45; saving as "Con"
+#   (a device's name on Windows) writes _Con.sav;
+# - "q" ends the game with status 0, and the settings file is written.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../e2e/lib/game.sh
+source "$here/../e2e/lib/game.sh"
+# shellcheck source=../e2e/lib/play_start.sh
+source "$here/../e2e/lib/play_start.sh"
+# shellcheck source=../e2e/lib/screens.sh
+source "$here/../e2e/lib/screens.sh"
+need_tools Xvfb xdotool import convert identify compare flock
+# shellcheck source=lib/wine.sh
+source "$here/lib/wine.sh"
+
+press() { xdotool key --delay 100 "$@"; }
+
+version="$(exe --version | tr -d "\r")"
+[[ "$version" =~ ^kestrav\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "--version printed: $version"; exit 1; }
+echo "--version: $version"
+exe --help | grep -q -- '--replay FILE' || { echo "--help lists no --replay"; exit 1; }
+status=0
+said="$(exe --scale 9 2>&1)" || status=$?
+[ "$status" = 2 ] || { echo "--scale 9: status $status"; exit 1; }
+[[ "$said" == *'--scale takes a whole number from 1 to 8, not "9"'* ]] ||
+  { echo "--scale 9 said: $said"; exit 1; }
+echo "--scale 9: refused with status 2"
+
+# Room for the window's frame around twice 640x480.
+XVFB_SCREEN=1600x1200x24 game_start -- --scale 2
+reference question 0.05
+shows question 80
+
+play_start || { echo "the play screen did not come"; exit 1; }
+press Right Right Right
+ship_at 45
+press s
+xdotool type --delay 100 "Ann Lee"
+press Return
+saved="$appdata/AnnLee.sav"
+save_appears "$saved"
+[ "$(tail -c 2 "$saved" | od -An -tx1 | tr -d ' ')" = 0d0a ] || { echo "the line does not end in CR LF"; exit 1; }
+[ "$(tr -cd ',' <"$saved" | wc -c)" = 18 ] || { echo "the line does not hold 19 values"; exit 1; }
+fields="$(tr -d '\r' <"$saved" | awk -F, '{ print $10, $17, $18 }')"
+[ "$fields" = '"Ann Lee" 45 460' ] || { echo "name, ship x and y saved: $fields"; exit 1; }
+echo "saved: $(tr -d '\r' <"$saved")"
+
+press Right Right Right Right
+ship_at 85
+press l
+xdotool type --delay 100 "Ann Lee"
+press Return
+ship_at 45
+echo "loaded: the ship is back at x=45"
+
+# A name that would open a device is saved under a name Windows takes.
+press s
+xdotool type --delay 100 "Con"
+press Return
+save_appears "$appdata/_Con.sav"
+echo "the name Con saved as _Con.sav"
+
+game_quit
+grep -q "^scale = 2$" "$appdata/settings" || { echo "settings:"; cat "$appdata/settings"; exit 1; }
