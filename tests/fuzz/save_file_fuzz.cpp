@@ -27,6 +27,13 @@ void check_message(const std::string& message) {
   check(message.find('\n') == std::string::npos);
 }
 
+// Shared memory where there is some: every input is a file written and read again.
+std::filesystem::path memory_or_temporary() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // A save folder of this process's own for the whole run, removed at its end.
 struct Folder {
   Folder() { std::filesystem::create_directories(path); }
@@ -35,7 +42,7 @@ struct Folder {
     std::filesystem::remove_all(path, ignored);
   }
   const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("kestrav-save-fuzz-" + std::to_string(::getpid()));
+      memory_or_temporary() / ("kestrav-save-fuzz-" + std::to_string(::getpid()));
 };
 
 const std::filesystem::path& folder() {
