@@ -80,7 +80,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, WriteRules r
       return;
     }
     temporary_ = temporary;
-    if (exists) file_.copy_permissions_from(target_);
+    if (exists && rules_.access == os::FileAccess::shared) file_.copy_permissions_from(target_);
     return;
   }
   fail(std::make_error_code(std::errc::file_exists));

@@ -21,10 +21,10 @@ struct WriteRules {
 // The one writer of whole files: the bytes go to a new file beside the target, named
 // after it and the writing process, which takes the target's place by a rename only
 // once everything is written and on the disk; a write that fails removes the new file
-// and changes nothing else. An existing target keeps its permissions. A target that is
-// a symbolic link or no regular file (/dev/stdout, a pipe, a device) is written
-// directly through its name, since renaming over it would replace the link or the
-// device itself.
+// and changes nothing else. A private file is the owner's alone; any other keeps the
+// permissions of the file it replaces. A target that is a symbolic link or no regular
+// file (/dev/stdout, a pipe, a device) is written directly through its name, since
+// renaming over it would replace the link or the device itself.
 class FileReplacement {
  public:
   // Opens the new file; error() says why when it could not.

@@ -46,6 +46,10 @@ TEST(SaveFiles, TheFirstSaveMakesItsPrivateFolderAndLeavesOnlyTheFile) {
   EXPECT_EQ(permissions(root.path() / "data"), 0700u);
   EXPECT_EQ(permissions(saves), 0700u);
   EXPECT_EQ(permissions(saves / "Ann.sav"), 0600u);
+  // A save that others could read is made private again by the next save.
+  ASSERT_EQ(::chmod((saves / "Ann.sav").c_str(), 0644), 0);
+  ASSERT_TRUE(write_save_file(saves, "Ann.sav", "third\r\n").ok());
+  EXPECT_EQ(permissions(saves / "Ann.sav"), 0600u);
 }
 
 TEST(SaveFiles, ANameThatIsNotOnePlainNameTouchesNothing) {
