@@ -3,6 +3,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <optional>
+#include <string>
+
 namespace kv {
 
 namespace {
@@ -11,8 +14,10 @@ namespace {
 struct Watched {
   Display* display = nullptr;
   Window window = 0;
+  std::string name;  // of the display, to look whether it is still there
   bool gone = false;
   bool lost = false;
+  std::optional<bool> server_gone;  // once looked at, after the connection broke
   XErrorHandler earlier = nullptr;
 } watched;
 
@@ -47,8 +52,10 @@ X11Watch::X11Watch(SDL_Window* window) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   watched.display = info.info.x11.display;
   watched.window = info.info.x11.window;
+  watched.name = DisplayString(watched.display);
   watched.gone = false;
   watched.lost = false;
+  watched.server_gone.reset();
   watched.earlier = XSetErrorHandler(&on_error);
   XSetIOErrorHandler(&on_lost_display);
   XSetIOErrorExitHandler(watched.display, &on_lost_display_exit, nullptr);
@@ -64,7 +71,15 @@ bool X11Watch::window_gone() const {
 }
 
 bool X11Watch::display_lost() const {
-  return watched.lost;
+  if (!watched.lost) return false;
+  if (!watched.server_gone) {
+    // The server still taking connections closed this one itself: the game's window was
+    // killed (xkill), which ends it as closing the window does.
+    Display* again = XOpenDisplay(watched.name.c_str());
+    watched.server_gone = again == nullptr;
+    if (again) XCloseDisplay(again);
+  }
+  return *watched.server_gone;
 }
 
 bool X11Watch::window_still_there() {

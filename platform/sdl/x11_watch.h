@@ -5,11 +5,11 @@
 namespace kv {
 
 // What the X server can do to the game from outside, answered cleanly: the window
-// destroyed by another program (xdotool windowclose, a crashed window manager) ends
-// the game as closing it does; a lost connection to the display ends it too, and the
-// game says so. Neither lets Xlib print its raw messages or end the program on the
-// spot, so whatever the game writes at its end is still written. Off X11 (Wayland) it
-// watches nothing.
+// destroyed by another program (xdotool windowclose, a crashed window manager) or
+// killed (xkill: the server closes the game's connection) ends the game as closing it
+// does; the display itself lost ends it too, and the game says so. Neither lets Xlib print its raw
+// messages or end the program on the spot, so whatever the game writes at its end is still written.
+// Off X11 (Wayland) it watches nothing.
 class X11Watch {
  public:
   // The watch stays for the rest of the program: destroying a window that is gone,
@@ -23,7 +23,8 @@ class X11Watch {
 
   // True once the X server said the window is no more, or the display is gone.
   bool window_gone() const;
-  // True once the connection to the display broke.
+  // True once the connection to the display broke and the display is no more (a
+  // connection the server closed while it still runs is a window killed).
   bool display_lost() const;
   // Asks the X server whether the window is still there (false once it is known to be
   // gone): SDL must never be asked to destroy a window that no longer exists, for it

@@ -2,7 +2,7 @@
 # The window destroyed from outside (xdotool windowclose, as a crashed or killed window
 # manager or a desktop's "force close" does) under a window manager, at ten different
 # moments: at the question, in the title, in play, paused, on the full screen, in a
-# replay running and paused. Every time the game ends within 3 seconds with status 0
+# replay running and paused; and killed as xkill does, in play. Every time the game ends within 3 seconds with status 0
 # and prints nothing (a replay, that it was stopped). A game recorded until its window was destroyed while paused is
 # written whole: kestrav-headless replays it to the very state the window's game ended
 # in.
@@ -15,10 +15,11 @@ need_tools openbox xprop
 
 before_game() { openbox_start; }
 
-# Destroys the window and checks the game is gone within 3 s, with status 0, having
+# Destroys the window (or with HOW "windowkill", kills it: the X server closes the
+# game's connection) and checks the game is gone within 3 s, with status 0, having
 # printed nothing (or only the line SAID, when given).
 destroyed() {
-  xdotool windowclose "$win"
+  xdotool "${how:-windowclose}" "$win"
   game_ends_within 3 "the window destroyed $1" "${2:-}"
 }
 
@@ -76,3 +77,7 @@ sleep 0.5
 xdotool key F10
 sleep 0.5
 destroyed "in a paused replay" "$stopped"
+again --record "$files/killed.rec"
+play_start || { echo "the play screen did not come"; exit 1; }
+how=windowkill destroyed "(killed, as xkill does) in play"
+grep -q '^end ' "$files/killed.rec" || { echo "the recording has no end line"; cat "$files/killed.rec"; exit 1; }

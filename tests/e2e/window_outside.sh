@@ -3,7 +3,7 @@
 # sound device standard error holds the game's one line about it and nothing of
 # alsa-lib's; with one it holds nothing. The window destroyed by another program ends
 # the game as closing it does: status 0, nothing printed. The X server going away ends
-# it with one line and status 1.
+# it with one line and status 1, a recording written whole.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=lib/game.sh
@@ -25,7 +25,7 @@ game_wait 20 "the window destroyed"
 echo "the window destroyed from outside: status 0, nothing printed"
 rm -f "$work/config/kestravondel/settings"
 
-game_launch SDL_AUDIODRIVER=dummy
+game_launch SDL_AUDIODRIVER=dummy -- --record "$work/lost.rec"
 # The settings file is written once the window and the sound are set up.
 for _ in $(seq 1 100); do [ -s "$work/config/kestravondel/settings" ] && break; sleep 0.1; done
 [ ! -s "$work/out.txt" ] || { echo "with a sound device the game printed:"; cat "$work/out.txt"; exit 1; }
@@ -35,3 +35,5 @@ game_wait 20 "the display lost"
 [ "$(cat "$work/out.txt")" = "kestrav: lost the connection to the display" ] ||
   { echo "the display lost printed:"; cat "$work/out.txt"; exit 1; }
 echo "the display lost: status 1, \"$(cat "$work/out.txt")\""
+grep -q '^end ' "$work/lost.rec" || { echo "the recording has no end line"; cat "$work/lost.rec"; exit 1; }
+echo "the display lost: the recording written whole"
