@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -26,6 +27,11 @@ constexpr std::array<std::uint64_t, 256> glyph_masks() {
 constexpr std::array<std::uint64_t, 256> kGlyphMasks = glyph_masks();
 
 }  // namespace
+
+std::uint64_t ScreenSerial::next() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 void Screen::mark(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   touch();

@@ -42,6 +42,23 @@ struct ScreenChange {
   std::uint64_t generation = 0;
 };
 
+// A number no other screen of the run has; a copy gets a number of its own. Lets a
+// backend that keeps track of one screen's changes tell it from another.
+class ScreenSerial {
+ public:
+  ScreenSerial() : value_(next()) {}
+  ScreenSerial(const ScreenSerial&) : value_(next()) {}
+  ScreenSerial& operator=(const ScreenSerial&) {
+    value_ = next();
+    return *this;
+  }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  static std::uint64_t next();
+  std::uint64_t value_;
+};
+
 // A captured rectangle of pixels, drawn back by overwriting.
 struct Sprite {
   int width = 0;
@@ -79,6 +96,7 @@ class Screen {
   // Changes whenever a pixel or palette entry may have changed: lets a backend skip
   // presenting an unchanged picture.
   std::uint64_t generation() const { return generation_; }
+  std::uint64_t serial() const { return serial_.value(); }
   // Where the drawing went after generation `since`, oldest first: every pixel that
   // changed since then lies in one of these areas (an area drawn again over the last
   // one is not repeated). Nothing when that is no longer known (a new mode or palette,
@@ -149,6 +167,7 @@ class Screen {
   std::uint64_t generation_ = 0;
   std::vector<ScreenChange> changes_;  // every change after generation known_from_
   std::uint64_t known_from_ = 0;
+  ScreenSerial serial_;
 };
 
 }  // namespace kv

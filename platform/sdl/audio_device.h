@@ -15,7 +15,7 @@ class Clock;
 class AudioDevice final : public ToneSink {
  public:
   static constexpr int kSampleRate = 48000;
-  static constexpr int kBlockFrames = 240;  // 5 ms
+  static constexpr int kBlockFrames = 480;  // 10 ms: 100 wake-ups a second
 
   explicit AudioDevice(const Clock& clock);
   ~AudioDevice() override;

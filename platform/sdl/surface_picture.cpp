@@ -10,7 +10,7 @@ namespace kv {
 namespace {
 // What one more rectangle sent to the display costs, in pixels of the window copied:
 // the request and its handling on both sides.
-constexpr int kPartCost = 1024;
+constexpr int kPartCost = 128;
 }  // namespace
 
 SDL_Surface* SurfacePicture::framebuffer(SDL_Window* window) {

@@ -23,8 +23,10 @@ PixelArea around(const PixelArea& a, const PixelArea& b) {
 std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
   const int w = screen.width(), h = screen.height();
   std::optional<std::span<const ScreenChange>> changes;
-  if (known_ && w == width_ && h == height_) changes = screen.changes_since(shown_);
+  if (known_ && screen.serial() == serial_ && w == width_ && h == height_)
+    changes = screen.changes_since(shown_);
   known_ = true;
+  serial_ = screen.serial();
   width_ = w;
   height_ = h;
   shown_ = screen.generation();

@@ -10,8 +10,8 @@ namespace kv {
 // What changed on the screen since it was last shown, so only that part of the window
 // is drawn and sent again: the areas the drawing operations noted, joined where one
 // rectangle around two costs less than sending them apart. Nothing is compared: the
-// screen says where it drew. The whole screen the first time, after a new mode or
-// palette, and after forget().
+// screen says where it drew. The whole screen the first time, for another screen,
+// after a new mode or palette, and after forget().
 class FrameChanges {
  public:
   // `part_cost`: what one more part to send costs, in screen pixels drawn.
@@ -27,7 +27,8 @@ class FrameChanges {
   int part_cost_;
   bool known_ = false;
   int width_ = 0, height_ = 0;
-  std::uint64_t shown_ = 0;  // the screen's generation last taken
+  std::uint64_t serial_ = 0;  // the screen last taken
+  std::uint64_t shown_ = 0;   // its generation then
 };
 
 }  // namespace kv

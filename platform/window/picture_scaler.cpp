@@ -18,6 +18,19 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   return odd | even;
 }
 
+// Two rows of `bytes` bytes mixed channel by channel as blend() mixes two pixels, in
+// 16-bit steps (255 * 256 fits), which the compiler does many at a time.
+void blend_rows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
+                std::size_t bytes, std::uint32_t* out) {
+  const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
+  const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
+  auto* o = reinterpret_cast<std::uint8_t*>(out);
+  const auto keep = static_cast<std::uint16_t>(256 - weight);
+  const auto share = static_cast<std::uint16_t>(weight);
+  for (std::size_t i = 0; i < bytes; ++i)
+    o[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * keep + b[i] * share) >> 8);
+}
+
 }  // namespace
 
 // Picture pixel o looks at the enlarged image (screen * scale pixels) at its centre,
@@ -76,10 +89,12 @@ PixelArea PictureScaler::picture_part(const PixelArea& changed) const {
 
 void PictureScaler::scale_row(const std::uint8_t* row, const ColourTable& colours, int x0, int x1,
                               std::uint32_t* out) const {
+  // A seam between two pixels of one colour needs no blend: most of a game's picture.
   for (int x = x0; x <= x1; ++x) {
     const Tap t = columns_[static_cast<std::size_t>(x)];
-    const std::uint32_t c = colours[row[t.from]];
-    out[x] = t.weight ? blend(c, colours[row[t.from + 1]], t.weight) : c;
+    const std::uint8_t a = row[t.from];
+    const std::uint32_t c = colours[a];
+    out[x] = t.weight && row[t.from + 1] != a ? blend(c, colours[row[t.from + 1]], t.weight) : c;
   }
 }
 
@@ -152,9 +167,7 @@ PixelArea PictureScaler::draw(const Screen& screen, const ColourTable& colours,
       scale_row(row_of(t.from + 1), colours, part.x0, part.x1, lower_.data());
       lower_from = t.from + 1;
     }
-    for (int x = part.x0; x <= part.x1; ++x)
-      out[x] =
-          blend(upper_[static_cast<std::size_t>(x)], lower_[static_cast<std::size_t>(x)], t.weight);
+    blend_rows(upper_.data() + part.x0, lower_.data() + part.x0, t.weight, span, out + part.x0);
   }
   return part;
 }

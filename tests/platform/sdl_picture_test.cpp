@@ -312,6 +312,21 @@ TEST(FrameChangesTest, TheFirstFrameANewModeAndANewPaletteAreWhole) {
   EXPECT_EQ(changes.take(s).size(), 1u) << "after forget, all of it";
 }
 
+TEST(FrameChangesTest, AnotherScreenOrACopyIsWhole) {
+  Screen a;
+  a.set_screen_mode(12);
+  Screen b = a;
+  FrameChanges changes;
+  changes.take(a);
+  b.plot_point(5, 5, 3);
+  EXPECT_EQ(changes.take(b).size(), 1u) << "another screen: all of it";
+  EXPECT_TRUE(changes.take(b).empty()) << "then nothing new";
+  a.plot_point(9, 9, 2);
+  const std::vector<PixelArea> back = changes.take(a);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0], (PixelArea{0, 0, 639, 479})) << "back to the first screen: all of it";
+}
+
 TEST(FrameChangesTest, ScatteredChangesStaySmall) {
   Screen s;
   s.set_screen_mode(12);
