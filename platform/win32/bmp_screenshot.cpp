@@ -1,8 +1,8 @@
 #include "platform/win32/bmp_screenshot.h"
 
 #include <cstdint>
-#include <fstream>
 
+#include "platform/file_replacement.h"
 #include "platform/win32/known_folder.h"
 #include "platform/window/screenshot_name.h"
 
@@ -50,11 +50,8 @@ std::string write_bmp_screenshot(const Screen& screen) {
   std::filesystem::path folder = known_folder(FOLDERID_Pictures);
   if (folder.empty()) folder = std::filesystem::current_path();
   const std::filesystem::path file = new_screenshot_name(folder, ".bmp");
-  const std::string bytes = bmp_bytes(screen);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return "cannot write the screenshot to " + utf8_from_wide(file.c_str());
+  if (const std::string why = write_whole_file(file, bmp_bytes(screen)); !why.empty())
+    return "cannot write the screenshot: " + why;
   return "screenshot written to " + utf8_from_wide(file.c_str());
 }
 
