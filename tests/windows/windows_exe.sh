@@ -8,6 +8,8 @@
 #   values with the quoted name and the ship's place, ended by CR LF; the ship steered
 #   on to x=85, then "l" and the name again: the ship is back at 45; saving as "Con"
 #   (a device's name on Windows) writes _Con.sav;
+# - F11 fills the screen (remembered) and gives the window back; F10 lays the PAUSED
+#   banner over the picture and takes it away again;
 # - "q" ends the game with status 0, and the settings file is written.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -67,6 +69,41 @@ xdotool type --delay 100 "Con"
 press Return
 save_appears "$appdata/_Con.sav"
 echo "the name Con saved as _Con.sav"
+
+# sized_to W H: true once the window is W x H (about ten seconds at most).
+sized_to() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    [ "$(window_size)" = "$1 $2" ] && return 0
+    sleep 0.2
+  done
+  echo "the window is $(window_size | tr ' ' x), expected ${1}x$2"
+  return 1
+}
+# The pause banner's yellow in the middle of the 1280x960 picture.
+banner_yellow() { pixels_of "$1" "255,255,85" 320 120 480 420 | wc -l; }
+
+press F11
+sized_to 1600 1200
+grep -q '^fullscreen = yes$' "$appdata/settings" || { echo "the full screen is not remembered"; exit 1; }
+press F11
+sized_to 1280 960
+echo "F11: the full screen and back to the window"
+press F10
+for ((i = 0; i < 50; i++)); do
+  snap
+  [ "$(banner_yellow "$png")" -gt 3000 ] && break
+  sleep 0.1
+done
+[ "$(banner_yellow "$png")" -gt 3000 ] || { echo "no PAUSED banner after F10"; exit 1; }
+press F10
+for ((i = 0; i < 50; i++)); do
+  snap
+  [ "$(banner_yellow "$png")" -lt 2000 ] && break
+  sleep 0.1
+done
+[ "$(banner_yellow "$png")" -lt 2000 ] || { echo "the PAUSED banner stays after F10 again"; exit 1; }
+echo "F10: the PAUSED banner over the picture, and gone again"
 
 game_quit
 grep -q "^scale = 2$" "$appdata/settings" || { echo "settings:"; cat "$appdata/settings"; exit 1; }
