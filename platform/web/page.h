@@ -12,8 +12,10 @@ void kv_page_message(const char* text);
 void kv_page_ended(int reason);
 // Shows a short note over the page for a moment.
 void kv_page_note(const char* text);
-// Lays the PAUSED banner over the picture (1) or takes it away (0).
-void kv_page_paused(int paused);
+// Lays the PAUSED banner over the picture: `count` filled rectangles, each seven ints
+// (x, y, width, height, red, green, blue) in the pixels of a 640x480 picture; none
+// takes it away.
+void kv_page_paused(const int* pieces, int count);
 // What the game's key read waits for (a kv::KeyWait): the on-screen controls and a
 // gamepad offer the keys it needs.
 void kv_page_key_wait(int wait);

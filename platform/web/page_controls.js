@@ -103,6 +103,11 @@
     menu.hidden = !shown;
     menuButton.setAttribute('aria-expanded', shown ? 'true' : 'false');
   }
+  // A tap anywhere else closes the menu.
+  addEventListener('pointerdown', function(event) {
+    var outside = !menu.contains(event.target) && event.target !== menuButton;
+    if (!menu.hidden && outside) showMenu(false);
+  }, true);
 
   // The device's keyboard opens on the field the taps give focus to; what is typed
   // there goes to the game key by key.

@@ -9,6 +9,7 @@
 #include "platform/program_end.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page.h"
+#include "platform/window/pause_banner.h"
 
 namespace kv {
 
@@ -16,6 +17,18 @@ namespace {
 
 // How often a held game looks whether the page is seen again.
 constexpr unsigned kHiddenLookMs = 100;
+
+// The banner over the picture, drawn as the window draws it over a 640x480 picture.
+void show_pause_banner() {
+  PresentLayout picture;
+  picture.width = 640;
+  picture.height = 480;
+  std::vector<int> pieces;
+  for (const BannerPiece& p : pause_banner(picture))
+    pieces.insert(pieces.end(),
+                  {p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.colour.r, p.colour.g, p.colour.b});
+  kv_page_paused(pieces.data(), static_cast<int>(pieces.size() / 7));
+}
 
 }  // namespace
 
@@ -119,11 +132,11 @@ void WebBackend::hold_paused() {
   pause_asked_ = false;
   paused_ = true;
   show_picture();
-  kv_page_paused(1);
+  show_pause_banner();
   audio_.hold(true);
   while (paused_) emscripten_sleep(kHiddenLookMs);
   audio_.hold(false);
-  kv_page_paused(0);
+  kv_page_paused(nullptr, 0);
   clock_.leave_out_lost_time();
 }
 

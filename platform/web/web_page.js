@@ -53,9 +53,18 @@ mergeInto(LibraryManager.library, {
   kv_page_note: function(text) { kvPage.tell('kestrav-note', UTF8ToString(text)); },
 
   kv_page_paused__deps: ['$kvPage'],
-  kv_page_paused: function(paused) {
-    if (paused) kvPage.show('paused');
-    else kvPage.hide('paused');
+  kv_page_paused: function(pieces, count) {
+    var banner = kvPage.element('paused');
+    if (!banner) return;
+    banner.hidden = count === 0;
+    var context = banner.getContext('2d');
+    context.clearRect(0, 0, banner.width, banner.height);
+    var at = pieces >> 2;
+    for (var i = 0; i < count; ++i, at += 7) {
+      var p = HEAP32.subarray(at, at + 7);
+      context.fillStyle = 'rgb(' + p[4] + ',' + p[5] + ',' + p[6] + ')';
+      context.fillRect(p[0], p[1], p[2], p[3]);
+    }
   },
 
   kv_page_key_wait__deps: ['$kvPage'],

@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { canvasRows, frameCount, look, note, openGame, pictureHash, pngRows, pngSize, startPlay, waitFor } from './lib/game_page.mjs';
+import { canvasRows, frameCount, look, note, openGame, pauseBanner, pictureHash, pngRows, pngSize, startPlay, waitFor } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -18,7 +18,9 @@ test('F10 holds the picture, the frames and the sound still under PAUSED; F10 ag
   await startPlay(page);
   await waitFor('sound blocks', async () => (await soundBlocks(page)) > 0);
   await page.keyboard.press('F10');
-  await waitFor('the PAUSED banner', async () => (await note(page, 'paused')) === 'PAUSED');
+  const banner = await waitFor('the PAUSED banner', () => pauseBanner(page));
+  assert.ok(banner.yellow > 0 && banner.white > 0, `yellow letters in a white border: ${JSON.stringify(banner)}`);
+  assert.deepEqual(banner.centre, [320, 240], 'centred on the picture');
   await sleep(300);
   const [frames, picture, blocks] = [await frameCount(page), await pictureHash(page), await soundBlocks(page)];
   await page.keyboard.press('ArrowRight');  // not the game's while paused
@@ -28,7 +30,7 @@ test('F10 holds the picture, the frames and the sound still under PAUSED; F10 ag
   assert.equal(await soundBlocks(page), blocks, 'no sound queued while paused');
 
   await page.keyboard.press('F10');
-  await waitFor('the banner gone', async () => (await note(page, 'paused')) === null);
+  await waitFor('the banner gone', async () => (await pauseBanner(page)) === null);
   await waitFor('frames again', async () => (await frameCount(page)) > frames + 30);
   assert.notEqual(await pictureHash(page), picture, 'the stars move again');
   assert.ok((await soundBlocks(page)) > blocks, 'the sound goes on');

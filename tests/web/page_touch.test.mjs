@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasPicture, canvasRows, look, note, openGame, waitFor, wingLeft } from './lib/game_page.mjs';
+import { canvasPicture, canvasRows, look, note, openGame, pauseBanner, waitFor, wingLeft } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -130,8 +130,8 @@ test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, 
   await padTap(page, 4);  // from the lasers play starts with
   await waitFor('the weapon label', async () => (await canvasRows(page, 1))[0].includes('Weapon type: SMOKE MISSLE'));
   await padTap(page, 9);
-  await waitFor('the PAUSED banner', async () => (await note(page, 'paused')) === 'PAUSED');
+  await waitFor('the PAUSED banner', () => pauseBanner(page));
   await padTap(page, 9);
-  await waitFor('the banner gone', async () => (await note(page, 'paused')) === null);
+  await waitFor('the banner gone', async () => (await pauseBanner(page)) === null);
   await page.close();
 });

@@ -87,6 +87,27 @@ export function wingLeft(picture) {
   return null;
 }
 
+// The PAUSED banner over the picture as the player sees it, or null while none shows:
+// its yellow (letters) and white (border) pixels, and the centre of what it covers, in
+// the pixels of a 640x480 picture.
+export const pauseBanner = (page) =>
+  look(page, () => {
+    const banner = document.getElementById('paused');
+    if (!banner || banner.hidden) return null;
+    const { data, width, height } = banner.getContext('2d').getImageData(0, 0, banner.width, banner.height);
+    let [yellow, white, left, right, top, bottom] = [0, 0, width, 0, height, 0];
+    for (let y = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x) {
+        const i = (y * width + x) * 4;
+        if (data[i + 3] === 0) continue;
+        const rgb = `${data[i]},${data[i + 1]},${data[i + 2]}`;
+        yellow += rgb === '255,255,85' ? 1 : 0;
+        white += rgb === '255,255,255' ? 1 : 0;
+        [left, right, top, bottom] = [Math.min(left, x), Math.max(right, x + 1), Math.min(top, y), Math.max(bottom, y + 1)];
+      }
+    return { yellow, white, centre: [(left + right) / 2, (top + bottom) / 2] };
+  });
+
 // How many frames the game has begun (with a test hook).
 export const frameCount = (page) => look(page, () => (kestravTest.frames ?? []).length);
 
