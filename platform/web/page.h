@@ -21,8 +21,8 @@ void kv_page_paused(const int* pieces, int count);
 void kv_page_key_wait(int wait);
 // Downloads the picture on the canvas as a PNG, the game's screen at its own size.
 void kv_page_screenshot();
-// The next press of a control that steps the weapon: -1 or +1, 0 when none is waiting.
-int kv_page_weapon_step();
+// The next press of the controls that is no key (a kv::PageControl), 0 when none waits.
+int kv_page_control();
 // The local time of day, in seconds since midnight.
 double kv_time_of_day();
 // Between the page and the full screen.

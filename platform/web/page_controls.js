@@ -3,12 +3,14 @@
 // gamepad. The controls press the game's keys as the keyboard does (a held one repeats
 // as a held key does), so the game never knows where a key came from. The game tells
 // the page what its key read waits for (the `kestrav-wait` event: play, answer,
-// any-key, line); the weapon buttons ask the game for a step (`kestrav-weapon`).
+// any-key, line); the weapon buttons ask the game for a step (`kestrav-weapon`), and a
+// gamepad's Back held asks it to end (`kestrav-quit`).
 (function() {
   'use strict';
   var REPEAT_DELAY_MS = 400;
   var REPEAT_EVERY_MS = 40;
   var STICK_LEAN = 0.5;
+  var QUIT_HOLD_MS = 1000;  // Back held this long quits: longer than a thumb brushing it
   var NOTE_MS = 2500;
   var body = document.body;
   var element = function(id) { return document.getElementById(id); };
@@ -174,9 +176,10 @@
     if (body.classList.contains('touch') && wait === 'line') openTyping();
   });
 
-  // --- Gamepads (the standard mapping): the D-pad and the left stick are the arrows;
-  // A fires and answers y, B answers n, any face button goes on at a key wait; the
-  // shoulders step the weapon; Start pauses.
+  // --- Gamepads (the standard mapping), as in the window: the D-pad and the left stick
+  // are the arrows; A fires; at the question A and B answer y and n, at a key wait any
+  // face button goes on, at a typed name they give nothing; the shoulders step the
+  // weapon; Start pauses; Back held for a second quits.
   var padKeys = {};
   function padKey(name, key, down) {
     var was = padKeys[name];
@@ -193,6 +196,7 @@
     }
   }
   var padButtons = {};
+  var backSince = null;
   function padPress(name, down, act) {
     if (down && !padButtons[name]) act();
     padButtons[name] = down;
@@ -215,14 +219,27 @@
     padKey('down', 'ArrowDown', down(either(button(13), axis(1, 1))));
     padKey('left', 'ArrowLeft', down(either(button(14), axis(0, -1))));
     padKey('right', 'ArrowRight', down(either(button(15), axis(0, 1))));
-    var face = {answer: ['y', 'n', null, null], 'any-key': [' ', ' ', ' ', ' ']}[wait] ||
-        [' ', null, null, null];
-    face.forEach(function(key, i) {
-      padKey('face' + i, key, key !== null && down(button(i)));
-    });
+    padKey('fire', ' ', wait !== 'answer' && wait !== 'line' && down(button(0)));
+    padPress('a', down(button(0)), function() { if (wait === 'answer') press('y'); });
+    var goOn = function(answer) {
+      return function() {
+        if (wait === 'answer' && answer) press(answer);
+        else if (wait === 'any-key') press(' ');
+      };
+    };
+    padPress('b', down(button(1)), goOn('n'));
+    padPress('x', down(button(2)), goOn(null));
+    padPress('y', down(button(3)), goOn(null));
     padPress('weapon down', down(button(4)), function() { stepWeapon(-1); });
     padPress('weapon up', down(button(5)), function() { stepWeapon(1); });
     padPress('start', down(button(9)), function() { press('F10'); });
+    var back = down(button(8));
+    if (!back) backSince = null;
+    else if (backSince === null) backSince = performance.now();
+    else if (performance.now() - backSince >= QUIT_HOLD_MS) {
+      window.dispatchEvent(new CustomEvent('kestrav-quit'));
+      backSince = Infinity;  // once
+    }
     requestAnimationFrame(pollPads);
   }
   addEventListener('gamepadconnected', function(event) {

@@ -140,16 +140,18 @@ void WebBackend::hold_paused() {
   clock_.leave_out_lost_time();
 }
 
-// Tells the page what the game waits for, and turns the controls' weapon steps into
-// the digit keys that pick the weapon.
+// Tells the page what the game waits for, turns the controls' weapon steps into the
+// digit keys that pick the weapon, and ends the game when they ask.
 void WebBackend::take_controls(KeyBuffer& keys) {
   if (const int wait = static_cast<int>(keys.wait()); wait != shown_wait_) {
     kv_page_key_wait(wait);
     shown_wait_ = wait;
   }
-  for (int step = kv_page_weapon_step(); step != 0; step = kv_page_weapon_step()) {
-    if (!weapon_type_) continue;
-    typed_.push_back(weapon_step_key(*weapon_type_, step));
+  for (auto c = PageControl{kv_page_control()}; c != PageControl::none;
+       c = PageControl{kv_page_control()}) {
+    if (c == PageControl::quit) throw ProgramEnd{EndReason::quit};
+    if (weapon_type_)
+      typed_.push_back(weapon_step_key(*weapon_type_, c == PageControl::weapon_up ? 1 : -1));
   }
 }
 

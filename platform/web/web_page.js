@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     held: false,
     image: null,
-    weaponSteps: null,
+    controls: null,
     tell: function(type, detail) { window.dispatchEvent(new CustomEvent(type, {detail: detail})); },
     test: function() {
       return typeof globalThis.kestravTest === 'object' && globalThis.kestravTest !== null ?
@@ -98,15 +98,18 @@ mergeInto(LibraryManager.library, {
     }, 'image/png');
   },
 
-  kv_page_weapon_step__deps: ['$kvPage'],
-  kv_page_weapon_step: function() {
-    if (!kvPage.weaponSteps) {
-      kvPage.weaponSteps = [];
+  // The controls' presses for the game, oldest first (page.h's kv_page_control).
+  kv_page_control__deps: ['$kvPage'],
+  kv_page_control: function() {
+    if (!kvPage.controls) {
+      kvPage.controls = [];
       window.addEventListener('kestrav-weapon', function(event) {
-        if (event.detail === 1 || event.detail === -1) kvPage.weaponSteps.push(event.detail);
+        if (event.detail === -1) kvPage.controls.push(1);
+        if (event.detail === 1) kvPage.controls.push(2);
       });
+      window.addEventListener('kestrav-quit', function() { kvPage.controls.push(3); });
     }
-    return kvPage.weaponSteps.length ? kvPage.weaponSteps.shift() : 0;
+    return kvPage.controls.length ? kvPage.controls.shift() : 0;
   },
 
   kv_time_of_day: function() {

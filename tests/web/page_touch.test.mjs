@@ -119,7 +119,7 @@ async function padTap(page, i) {
   await sleep(120);
 }
 
-test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, Start pauses', async () => {
+test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, Start pauses, Back held quits', async () => {
   const page = await openGame(suite.browser, suite.server.url, { before: fakeGamepad });
   await rowStarting(page, 'the question', 'Do you need Instructions?');
   await padTap(page, 1);
@@ -133,5 +133,10 @@ test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, 
   await waitFor('the PAUSED banner', () => pauseBanner(page));
   await padTap(page, 9);
   await waitFor('the banner gone', async () => (await pauseBanner(page)) === null);
+  await padTap(page, 8);  // brushed: nothing
+  await sleep(300);
+  assert.equal(await note(page, 'ended'), null, 'Back brushed does not quit');
+  await padButton(page, 8, true);
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
   await page.close();
 });
