@@ -90,6 +90,9 @@
   function useTouch() {
     if (body.classList.contains('touch')) return;
     body.classList.add('touch');
+    var hint = element('sound-hint');
+    if (hint.textContent === 'Press a key to start the sound.')
+      hint.textContent = 'Tap a control to start the sound.';
     layout();
   }
   var coarse = window.matchMedia && matchMedia('(pointer: coarse)').matches;

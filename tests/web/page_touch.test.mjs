@@ -47,6 +47,7 @@ test('upright on a 412x915 touch screen: the controls below the picture; n answe
   assert.equal(await look(page, () => getComputedStyle(document.getElementById('keys')).display), 'none',
     'no key table on a touch screen');
 
+  assert.equal(await note(page, 'sound-hint'), 'Tap a control to start the sound.');
   await page.tap(control('n'));
   const status = await rowStarting(page, 'the play screen', 'Energy:');
   assert.match(status, /Hits: +0 \/ 0\b/);
@@ -57,6 +58,7 @@ test('upright on a 412x915 touch screen: the controls below the picture; n answe
       return / \/ 1\b/.test(row) && row;
     }));
   console.log(`after one tap of fire: ${fired}`);
+  await waitFor('the sound started by the taps', async () => (await note(page, 'sound-hint')) === null);
 
   // A held button repeats as a held key does: one press moves the ship 10 pixels.
   const box = shown.controls.right;
