@@ -9,6 +9,12 @@
 
 namespace kv {
 
+namespace {
+// The display is asked for new events at most this often: the game's several key polls
+// in one frame cost one look, and a key still reaches the game well within a frame.
+constexpr double kLookSpacing = 4e-3;  // s
+}  // namespace
+
 SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
     : RealWindowBackend(settings), window_(settings.get(), session_), presenter_(window_.get()) {
   set_refresh_rate(window_.refresh_rate());
@@ -26,8 +32,13 @@ std::string SdlBackend::machine_failure() const {
 
 void SdlBackend::take_events(KeyBuffer& keys) {
   pads_.ask(keys.wait());
+  const double now = seconds_now();
+  if (now - last_look_ >= kLookSpacing) {
+    SDL_PumpEvents();
+    last_look_ = now;
+  }
   SDL_Event e;
-  while (SDL_PollEvent(&e)) take(e, &keys);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) take(e, &keys);
   for (const std::string& key : pads_.repeats(seconds_now())) hand_in(&keys, key);
   if (window_.x11().window_gone() || pads_.quit_held(seconds_now())) throw ProgramEnd{};
 }
