@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/window/frame_convert.h"
 #include "platform/sdl/game_window.h"
-#include "platform/window/picture_scaler.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_start_failure.h"
+#include "platform/window/frame_convert.h"
+#include "platform/window/picture_scaler.h"
 
 namespace kv {
 namespace {
