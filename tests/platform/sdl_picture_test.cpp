@@ -22,11 +22,7 @@ struct LayoutCase {
   PresentLayout want;
 };
 
-class PictureLayout : public ::testing::TestWithParam<LayoutCase> {};
-
-TEST_P(PictureLayout, KeepsTheMonitorsShape) {
-  const LayoutCase& c = GetParam();
-  const PresentLayout l = layout_picture(c.window_w, c.window_h, c.screen_w, c.screen_h);
+void expect_layout(const PresentLayout& l, const LayoutCase& c) {
   EXPECT_EQ(l.x, c.want.x) << c.what;
   EXPECT_EQ(l.y, c.want.y) << c.what;
   EXPECT_EQ(l.width, c.want.width) << c.what;
@@ -34,6 +30,13 @@ TEST_P(PictureLayout, KeepsTheMonitorsShape) {
   EXPECT_EQ(l.scale_x, c.want.scale_x) << c.what;
   EXPECT_EQ(l.scale_y, c.want.scale_y) << c.what;
   EXPECT_EQ(l.exact, c.want.exact) << c.what;
+}
+
+class PictureLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PictureLayout, KeepsTheMonitorsShape) {
+  const LayoutCase& c = GetParam();
+  expect_layout(layout_picture(c.window_w, c.window_h, c.screen_w, c.screen_h), c);
 }
 
 const LayoutCase kLayouts[] = {
@@ -60,14 +63,7 @@ class WholeMultiplesLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(WholeMultiplesLayout, EnlargesOnlyByWholeNumbersInABlackBorder) {
   const LayoutCase& c = GetParam();
-  const PresentLayout l = layout_picture(c.window_w, c.window_h, c.screen_w, c.screen_h, true);
-  EXPECT_EQ(l.x, c.want.x) << c.what;
-  EXPECT_EQ(l.y, c.want.y) << c.what;
-  EXPECT_EQ(l.width, c.want.width) << c.what;
-  EXPECT_EQ(l.height, c.want.height) << c.what;
-  EXPECT_EQ(l.scale_x, c.want.scale_x) << c.what;
-  EXPECT_EQ(l.scale_y, c.want.scale_y) << c.what;
-  EXPECT_EQ(l.exact, c.want.exact) << c.what;
+  expect_layout(layout_picture(c.window_w, c.window_h, c.screen_w, c.screen_h, true), c);
 }
 
 const LayoutCase kWholeLayouts[] = {

@@ -82,6 +82,17 @@ sized_to() {
 }
 # The pause banner's yellow in the middle of the 1280x960 picture.
 banner_yellow() { pixels_of "$1" "255,255,85" 320 120 480 420 | wc -l; }
+# Waits (up to 5 s) for the banner's yellow in the picture's middle to be OP COUNT
+# pixels (OP -gt or -lt); says WHY and fails when it never is.
+banner_becomes() {
+  for ((i = 0; i < 50; i++)); do
+    snap
+    [ "$(banner_yellow "$png")" "$1" "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "$3"
+  exit 1
+}
 
 press F11
 sized_to 1600 1200
@@ -90,19 +101,9 @@ press F11
 sized_to 1280 960
 echo "F11: the full screen and back to the window"
 press F10
-for ((i = 0; i < 50; i++)); do
-  snap
-  [ "$(banner_yellow "$png")" -gt 3000 ] && break
-  sleep 0.1
-done
-[ "$(banner_yellow "$png")" -gt 3000 ] || { echo "no PAUSED banner after F10"; exit 1; }
+banner_becomes -gt 3000 "no PAUSED banner after F10"
 press F10
-for ((i = 0; i < 50; i++)); do
-  snap
-  [ "$(banner_yellow "$png")" -lt 2000 ] && break
-  sleep 0.1
-done
-[ "$(banner_yellow "$png")" -lt 2000 ] || { echo "the PAUSED banner stays after F10 again"; exit 1; }
+banner_becomes -lt 2000 "the PAUSED banner stays after F10 again"
 echo "F10: the PAUSED banner over the picture, and gone again"
 
 game_quit
