@@ -14,6 +14,9 @@ namespace {
 constexpr float kAmplitude = 0.25f;
 constexpr double kHighPassHz = 120.0;
 constexpr double kLowPassHz = 5000.0;
+// What the filters hold below this (about 140 dB under full scale) is silence: left to
+// itself, a dying filter would creep on through ever smaller numbers and never rest.
+constexpr float kInaudible = 1e-7f;
 // The edge is band-limited well below the sampling rate's limit (0.7 of it): the
 // speaker's low-pass has taken everything up there anyway, and what lies above the
 // limit is gone before it can fold back into the audible range.
@@ -162,8 +165,10 @@ void SquareVoice::add_edge(double position, float height) {
 
 float SquareVoice::speaker(float x) {
   high_pass_out_ = high_pass_k_ * (high_pass_out_ + x - high_pass_in_);
+  if (std::fabs(high_pass_out_) < kInaudible) high_pass_out_ = 0.0f;
   high_pass_in_ = x;
   low_pass_out_ += low_pass_k_ * (high_pass_out_ - low_pass_out_);
+  if (std::fabs(low_pass_out_) < kInaudible) low_pass_out_ = 0.0f;
   return low_pass_out_;
 }
 

@@ -143,5 +143,17 @@ TEST(SquareVoice, TheBlockSizeDoesNotChangeTheSound) {
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(a[i], b[i], 1e-6f) << i;
 }
 
+// A sound dies away to true silence: some time after its end every sample is exactly 0,
+// the speaker's filters settled rather than creeping on in ever smaller numbers.
+TEST(SquareVoice, ASoundDiesAwayToExactSilence) {
+  for (const double hz : {60.0, 1020.0, 2840.0}) {
+    const std::vector<float> out = play({{0.01, hz, 0.3 * kTickSeconds}}, 3.0, 480);
+    const auto last_sound =
+        std::find_if(out.rbegin(), out.rend(), [](float v) { return v != 0.0f; });
+    const double quiet_from = static_cast<double>(out.rend() - last_sound) / kRate;
+    EXPECT_LT(quiet_from, 1.0) << hz << " Hz";
+  }
+}
+
 }  // namespace
 }  // namespace kv
