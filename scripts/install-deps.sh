@@ -16,11 +16,11 @@ if [ "${1:-}" = --print ]; then
 fi
 what="${1:-}"
 
-# Building and playing: a C++ compiler, CMake and make, SDL2 and X11, libpng and zlib,
-# and the console fonts the glyph tables are made from.
+# Building and playing: a C++ compiler, CMake and make, SDL2, X11 and its shared-memory
+# extension, libpng and zlib, and the console fonts the glyph tables are made from.
 play_packages=(
   cmake make g++ pkg-config
-  libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+  libsdl2-dev libx11-dev libxext-dev libpng-dev zlib1g-dev
   console-data console-setup-linux
 )
 # Testing, one concern a line (add a line for a new one).

@@ -5,6 +5,8 @@
 #include "platform/sdl/palette_colours.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
+#include "platform/sdl/surface_picture.h"
+#include "platform/sdl/x11_shm_picture.h"
 #include "platform/window/present_layout.h"
 #include "platform/window/window_overlay.h"
 
@@ -30,10 +32,10 @@ Uint32 texture_format(SDL_Window* window, const SDL_RendererInfo& info) {
 
 Presenter::Presenter(SDL_Window* window) : renderer_(gpu_renderer(window)) {
   if (!renderer_) {
-    if (SurfacePicture::framebuffer(window)) {
-      surface_ = std::make_unique<SurfacePicture>(window);
-      return;
-    }
+    cpu_ = X11ShmPicture::open(window);
+    if (!cpu_ && SurfacePicture::framebuffer(window))
+      cpu_ = std::make_unique<SurfacePicture>(window);
+    if (cpu_) return;
     renderer_ = software_renderer(window);
   }
   SDL_GetRendererInfo(renderer_, &info_);
@@ -51,15 +53,15 @@ Presenter::~Presenter() {
 
 void Presenter::set_whole_multiples(bool on) {
   whole_multiples_ = on;
-  if (surface_) surface_->set_whole_multiples(on);
+  if (cpu_) cpu_->set_whole_multiples(on);
 }
 
 void Presenter::forget_shown() {
-  if (surface_) surface_->forget();
+  if (cpu_) cpu_->forget();
 }
 
 const char* Presenter::renderer_name() const {
-  return surface_ ? "window framebuffer" : info_.name;
+  return cpu_ ? cpu_->name() : info_.name;
 }
 
 void Presenter::forget_targets() {
@@ -105,8 +107,8 @@ SDL_Texture* Presenter::enlarged(int width, int height) {
 }
 
 void Presenter::show(const Screen& screen, const WindowOverlay& overlay) {
-  if (surface_) {
-    surface_->show(screen, overlay);
+  if (cpu_) {
+    cpu_->show(screen, overlay);
     return;
   }
   int out_w = 0, out_h = 0;

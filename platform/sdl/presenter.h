@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/display.h"
-#include "platform/sdl/surface_picture.h"
+#include "platform/sdl/cpu_picture.h"
 #include "platform/window/frame_convert.h"
 
 namespace kv {
@@ -15,8 +15,9 @@ namespace kv {
 // smoothing and then fitted to the window's 4:3 picture with smoothing. A GPU gets the
 // screen's own pixels through the palette in a streaming texture and enlarges them into
 // a target texture. Without one the processor draws the final picture straight into
-// the window's framebuffer (SurfacePicture); only a window whose framebuffer is not
-// 32-bit falls back to SDL's software renderer, enlarging while converting.
+// pixels the display takes from the game (CpuPicture): an image shared with the X
+// server, else the window's framebuffer; only a window whose pixels are not 32-bit
+// falls back to SDL's software renderer, enlarging while converting.
 class Presenter {
  public:
   explicit Presenter(SDL_Window* window);
@@ -25,7 +26,6 @@ class Presenter {
   Presenter& operator=(const Presenter&) = delete;
 
   // Puts the picture into the window and shows it, the overlay laid over it.
-  // over it.
   void show(const Screen& screen, const WindowOverlay& overlay = {});
   // The first half of show with a renderer: the screen through the palette into the
   // frame texture, each pixel as a block of scale_x by scale_y.
@@ -37,14 +37,14 @@ class Presenter {
   // The window lost its contents (exposed): the next show draws all of it.
   void forget_shown();
   const char* renderer_name() const;
-  // No GPU: the picture goes straight into the window's framebuffer, never a texture.
-  bool draws_on_framebuffer() const { return surface_ != nullptr; }
+  // No GPU: the processor draws the picture into the display's pixels, never a texture.
+  bool draws_on_framebuffer() const { return cpu_ != nullptr; }
 
  private:
   void update_colours(const std::array<Rgb, 256>& palette);
   SDL_Texture* enlarged(int width, int height);
 
-  std::unique_ptr<SurfacePicture> surface_;  // no GPU: the window's framebuffer
+  std::unique_ptr<CpuPicture> cpu_;  // no GPU
   SDL_Renderer* renderer_ = nullptr;
   SDL_RendererInfo info_{};
   SDL_PixelFormat* format_ = nullptr;

@@ -2,21 +2,14 @@
 
 #include <windows.h>
 
-#include <array>
-
 #include "platform/display.h"
-#include "platform/window/frame_changes.h"
-#include "platform/window/frame_convert.h"
-#include "platform/window/picture_scaler.h"
-#include "platform/window/present_layout.h"
-#include "platform/window/window_overlay.h"
+#include "platform/window/framebuffer_picture.h"
 
 namespace kv {
 
 // The picture in the window: a DIB section of the window's inside, into which the
-// processor draws the screen at the final size (enlarged by whole numbers, then
-// smoothed to the 4:3 picture with black bars around it, as PictureScaler does), and
-// only where the screen changed; only those parts are copied to the window.
+// processor draws the screen at the final size (FramebufferPicture); only the parts
+// drawn are copied to the window.
 class DibPicture {
  public:
   explicit DibPicture(HWND window) : window_(window) {}
@@ -27,31 +20,21 @@ class DibPicture {
   // Puts the screen into the window, the overlay laid over it.
   void show(const Screen& screen, const WindowOverlay& overlay = {});
   // The window lost what it showed (exposed, resized): the next show draws all of it.
-  void forget() { fresh_ = false; }
+  void forget() { picture_.forget(); }
   // The picture only at whole multiples of the screen, in a black border.
-  void set_whole_multiples(bool on) {
-    whole_multiples_ = on;
-    fresh_ = false;
-  }
+  void set_whole_multiples(bool on) { picture_.set_whole_multiples(on); }
 
  private:
-  void start_over(int width, int height, const Screen& screen);
-  // Fills the piece into the bitmap (clipped to it).
-  void fill(const BannerPiece& piece);
+  // A DIB section of width x height selected into the memory DC; false when none.
+  bool make_bitmap(int width, int height);
 
   HWND window_;
-  bool fresh_ = false;
-  bool whole_multiples_ = false;
   HDC memory_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_bitmap_ = nullptr;
   std::uint8_t* bits_ = nullptr;
-  int width_ = 0, height_ = 0, screen_w_ = 0, screen_h_ = 0;
-  PresentLayout layout_;
-  PictureScaler scaler_;
-  FrameChanges changes_;
-  std::array<Rgb, 256> palette_{};
-  ColourTable colours_{};
+  int width_ = 0, height_ = 0;
+  FramebufferPicture picture_;
 };
 
 }  // namespace kv
