@@ -33,14 +33,20 @@ class SquareVoice {
   void render(float* out, int frames, double first_sample_time);
 
   double sample_rate() const { return sample_rate_; }
+  // Audio thread: no sound and no trace of one in the ring or the speaker, so silence
+  // renders as zeros (a tone may be waiting to start).
+  bool at_rest() const;
+  // Audio thread, after a render: at rest and no tone is waiting, so every sample from
+  // here on is 0 until the next schedule().
+  bool silent() const { return pending_count_ == 0 && incoming_.empty() && at_rest(); }
+  // Either thread: no tone handed in is waiting to be taken.
+  bool nothing_handed_in() const { return incoming_.empty(); }
 
  private:
   static constexpr int kStepHalfWidth = 16;  // samples on each side of an edge
   static constexpr int kRingSize = 64;       // > the edge's width plus the delay
 
   void take_new_tones();
-  // No sound and no trace of one in the ring or the speaker: silence renders as zeros.
-  bool at_rest() const;
   // The tone sounding at game time t (dropping those that ended), or nullptr.
   const ToneEvent* tone_at(double t);
   float next_sample(double t);

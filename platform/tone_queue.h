@@ -24,6 +24,11 @@ class ToneQueue {
     return true;
   }
 
+  // Either thread: nothing is waiting.
+  bool empty() const {
+    return head_.load(std::memory_order_acquire) == tail_.load(std::memory_order_acquire);
+  }
+
   // Audio thread. False when nothing is waiting.
   bool pop(ToneEvent& tone) {
     const std::size_t head = head_.load(std::memory_order_relaxed);

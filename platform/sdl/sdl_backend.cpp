@@ -31,6 +31,7 @@ std::string SdlBackend::machine_failure() const {
 }
 
 void SdlBackend::take_events(KeyBuffer& keys) {
+  audio_.rest_if_silent();
   pads_.ask(keys.wait());
   const double now = seconds_now();
   if (now - last_look_ >= kLookSpacing) {
@@ -44,6 +45,7 @@ void SdlBackend::take_events(KeyBuffer& keys) {
 }
 
 void SdlBackend::wait_paused(int ms) {
+  audio_.rest_if_silent();
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, ms)) take(e, nullptr);
   if (window_.x11().window_gone() || pads_.quit_held(seconds_now())) throw ProgramEnd{};

@@ -26,7 +26,8 @@ constexpr double kEarlyCall = 4e-3;
 ClockedVoice::ClockedVoice(const Clock& clock, int sample_rate, int block_frames)
     : clock_(clock),
       voice_(sample_rate),
-      lag_(static_cast<double>(block_frames) / sample_rate + kEarlyCall + kBehindSlackSeconds) {}
+      lag_(static_cast<double>(block_frames) / sample_rate + kEarlyCall + kBehindSlackSeconds),
+      rest_frames_(static_cast<long long>(kRestAfterSeconds * sample_rate)) {}
 
 void ClockedVoice::set_volume(int volume) {
   volume_ = volume;
@@ -42,18 +43,29 @@ void ClockedVoice::update_gain() {
   gain_ = muted_ ? 0.0f : static_cast<float>(volume_) / 100.0f;
 }
 
+// A card that ran dry (its thread held through a rest, say) asks for its first blocks
+// at once while it fills its buffer again: while nothing sounds, a block asked for well
+// ahead of its time goes where the clock says, so that the tone that follows keeps its
+// length instead of being stretched while the blocks drift back into place.
 void ClockedVoice::render(float* out, int frames) {
   const double wanted = clock_.now() - lag_;
-  if (!started_ || std::abs(wanted - next_block_time_) > kLost) {
+  const double ahead = next_block_time_ - wanted;
+  if (!started_ || std::abs(ahead) > kLost || (ahead > kEarlyCall && voice_.at_rest())) {
     next_block_time_ = wanted;
     started_ = true;
   } else {
-    next_block_time_ += (wanted - next_block_time_) * kFollow;
+    next_block_time_ -= ahead * kFollow;
   }
   voice_.render(out, frames, next_block_time_);
   if (const float gain = gain_; gain != 1.0f)
     for (int i = 0; i < frames; ++i) out[i] *= gain;
   next_block_time_ += static_cast<double>(frames) / voice_.sample_rate();
+  // A block is quiet when the voice was silent before it and still is: all its samples
+  // were 0.
+  const bool silent = voice_.silent();
+  quiet_frames_ = silent && silent_ ? quiet_frames_ + frames : 0;
+  silent_ = silent;
+  resting_.store(quiet_frames_ >= rest_frames_, std::memory_order_release);
 }
 
 }  // namespace kv

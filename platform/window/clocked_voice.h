@@ -14,8 +14,15 @@ class Clock;
 // delay behind it, so every tone starts at its own moment of the game's time and lasts
 // its own length. The game's thread schedules tones and sets the volume; the card's
 // thread renders.
+//
+// After a while of nothing but silence the voice rests: the card's thread could then be
+// held until the next tone, and when it goes on its next block is placed on the clock
+// afresh, so the tone still starts at its own time.
 class ClockedVoice {
  public:
+  // How long the voice renders only zeros, with no tone waiting, before it rests.
+  static constexpr double kRestAfterSeconds = 0.25;
+
   // Blocks of `block_frames` samples at `sample_rate`.
   ClockedVoice(const Clock& clock, int sample_rate, int block_frames);
 
@@ -27,6 +34,10 @@ class ClockedVoice {
 
   // The card's thread: the next `frames` samples.
   void render(float* out, int frames);
+  // The game's thread: the voice rests (see above). One atomic load while it does not.
+  bool resting() const {
+    return resting_.load(std::memory_order_acquire) && voice_.nothing_handed_in();
+  }
 
  private:
   void update_gain();
@@ -40,6 +51,10 @@ class ClockedVoice {
   // The card's thread only: the game time of the next block's first sample.
   double next_block_time_ = 0.0;
   bool started_ = false;
+  bool silent_ = true;          // after the last block
+  long long quiet_frames_ = 0;  // rendered in silence since the last sound
+  long long rest_frames_;       // kRestAfterSeconds in samples
+  std::atomic<bool> resting_{false};
 };
 
 }  // namespace kv
