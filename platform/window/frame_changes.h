@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/display.h"
@@ -8,10 +9,13 @@
 namespace kv {
 
 // What changed on the screen since it was last shown, so only that part of the window
-// is drawn and sent again: the areas the drawing operations noted, joined where one
-// rectangle around two costs less than sending them apart. Nothing is compared: the
-// screen says where it drew. The whole screen the first time, for another screen,
-// after a new mode or palette, and after forget().
+// is drawn and sent again: the areas the drawing operations noted, each narrowed to
+// the pixels in it that now differ from the picture last shown (a sprite drawn again a
+// little further on changes only some of its pixels; a star drawn where it already was
+// changes none), then joined where one rectangle around two costs less than sending
+// them apart. Only the noted areas are looked at: the screen says where it drew. The
+// whole screen the first time, for another screen, after a new mode or palette, and
+// after forget().
 class FrameChanges {
  public:
   // `part_cost`: what one more part to send costs, in screen pixels drawn.
@@ -24,8 +28,12 @@ class FrameChanges {
   void set_part_cost(int pixels) { part_cost_ = pixels; }
 
  private:
+  // The noted area narrowed to the pixels that differ from `pixels_`, which takes them.
+  std::optional<PixelArea> narrowed(const Screen& screen, const PixelArea& area);
+
   int part_cost_;
   bool known_ = false;
+  std::vector<std::uint8_t> pixels_;  // the screen's pixels as last taken
   int width_ = 0, height_ = 0;
   std::uint64_t serial_ = 0;  // the screen last taken
   std::uint64_t shown_ = 0;   // its generation then

@@ -340,5 +340,24 @@ TEST(FrameChangesTest, ScatteredChangesStaySmall) {
   EXPECT_TRUE(parts[1].x0 <= 600 && parts[1].x1 >= 600 && parts[1].y0 <= 400 && parts[1].y1 >= 400);
 }
 
+TEST(FrameChangesTest, OnlyWhatDiffersFromThePictureShownIsSent) {
+  Screen s;
+  s.set_screen_mode(12);
+  FrameChanges changes;
+  s.fill_box(100, 100, 140, 120, 9);
+  changes.take(s);
+  // A sprite erased and drawn again where it was: the picture is the same.
+  s.fill_box(100, 100, 140, 120, 0);
+  s.fill_box(100, 100, 140, 120, 9);
+  EXPECT_TRUE(changes.take(s).empty());
+  // Drawn again with one pixel of another colour: that pixel alone.
+  s.fill_box(100, 100, 140, 120, 0);
+  s.fill_box(100, 100, 140, 120, 9);
+  s.plot_point(120, 110, 14);
+  const std::vector<PixelArea> parts = changes.take(s);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0], (PixelArea{120, 110, 120, 110}));
+}
+
 }  // namespace
 }  // namespace kv
