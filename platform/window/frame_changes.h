@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/display.h"
@@ -10,10 +9,10 @@ namespace kv {
 
 // What changed on the screen since it was last shown, so only that part of the window
 // is drawn and sent again: the areas the drawing operations noted, each narrowed to
-// the pixels in it that now differ from the picture last shown (a sprite drawn again a
-// little further on changes only some of its pixels; a star drawn where it already was
-// changes none), then joined where one rectangle around two costs less than sending
-// them apart. Only the noted areas are looked at: the screen says where it drew. The
+// the runs of pixels in its rows that now differ from the picture last shown (a sprite
+// drawn again a little further on changes only its edges; a star drawn where it
+// already was changes nothing), then joined where one rectangle around two costs less
+// than sending them apart. Only the noted areas are looked at: the screen says where it drew. The
 // whole screen the first time, for another screen, after a new mode or palette, and
 // after forget().
 class FrameChanges {
@@ -28,8 +27,8 @@ class FrameChanges {
   void set_part_cost(int pixels) { part_cost_ = pixels; }
 
  private:
-  // The noted area narrowed to the pixels that differ from `pixels_`, which takes them.
-  std::optional<PixelArea> narrowed(const Screen& screen, const PixelArea& area);
+  // The runs of the noted area's rows that differ from `pixels_`, which takes them.
+  void narrow(const Screen& screen, const PixelArea& area, std::vector<PixelArea>& runs);
 
   int part_cost_;
   bool known_ = false;

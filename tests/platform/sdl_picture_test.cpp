@@ -357,6 +357,15 @@ TEST(FrameChangesTest, OnlyWhatDiffersFromThePictureShownIsSent) {
   const std::vector<PixelArea> parts = changes.take(s);
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_EQ(parts[0], (PixelArea{120, 110, 120, 110}));
+  // Moved two pixels to the right: the edge it left and the edge it took, not all of it.
+  s.plot_point(120, 110, 9);
+  changes.take(s);
+  s.fill_box(100, 100, 140, 120, 0);
+  s.fill_box(102, 100, 142, 120, 9);
+  const std::vector<PixelArea> moved = changes.take(s);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[0], (PixelArea{100, 100, 101, 120}));
+  EXPECT_EQ(moved[1], (PixelArea{141, 100, 142, 120}));
 }
 
 }  // namespace
