@@ -2,7 +2,9 @@
 # Helpers for end-to-end tests of the real window under Xvfb. Source this file.
 #   xvfb_start            starts a private X server and exports DISPLAY (tries again
 #                         when a busy machine is slow to start it); its screen is
-#                         $XVFB_SCREEN when set (default 1280x1024x24)
+#                         $XVFB_SCREEN when set (default 1280x1024x24); with XVFB_TCP=1
+#                         the clients reach it over TCP on this machine, as they
+#                         would another machine's display
 #   xvfb_stop             stops it (installed as an EXIT trap by xvfb_start)
 #   window_wait NAME [S]  prints the id of the first window called NAME, within S seconds
 #   window_shot ID FILE   writes the window's contents as a PNG
@@ -25,18 +27,19 @@ xvfb_stop() {
 }
 
 xvfb_start() {
-  local fifo display
+  local fifo display listen=(-nolisten tcp) host=""
+  [ "${XVFB_TCP:-}" = 1 ] && listen=(-listen tcp) && host=127.0.0.1
   for _ in 1 2 3; do
     fifo="$(mktemp -u)"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" "${listen[@]}" -noreset 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap xvfb_stop EXIT
     display=""
     read -r -t 20 display <"$fifo" || true
     rm -f "$fifo"
     if [ -n "$display" ]; then
-      export DISPLAY=":$display"
+      export DISPLAY="$host:$display"
       return 0
     fi
     xvfb_stop
