@@ -1,6 +1,7 @@
 #include "platform/window/frame_changes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kv {
 
@@ -38,6 +39,19 @@ std::vector<PixelArea> strips_of(const std::vector<PixelArea>& runs) {
   return strips;
 }
 
+// The first pixel from x to x1 where the two rows differ, or x1 + 1: eight at a time
+// over what is the same.
+int next_change(const std::uint8_t* now, const std::uint8_t* was, int x, int x1) {
+  for (; x + 8 <= x1 + 1; x += 8) {
+    std::uint64_t a = 0, b = 0;
+    std::memcpy(&a, now + x, sizeof a);
+    std::memcpy(&b, was + x, sizeof b);
+    if (a != b) break;
+  }
+  while (x <= x1 && now[x] == was[x]) ++x;
+  return x;
+}
+
 }  // namespace
 
 void FrameChanges::narrow(const Screen& screen, const PixelArea& area,
@@ -49,19 +63,14 @@ void FrameChanges::narrow(const Screen& screen, const PixelArea& area,
     const std::size_t row = static_cast<std::size_t>(y) * w;
     const std::uint8_t* now = screen.pixels() + row;
     std::uint8_t* was = pixels_.data() + row;
-    for (int x = x0; x <= x1;) {
-      if (now[x] == was[x]) {
-        ++x;
-        continue;
-      }
+    int x = next_change(now, was, x0, x1);
+    while (x <= x1) {
       // A run of changes, which goes on over short gaps.
       const int first = x;
       int last = x;
-      for (; x <= x1 && x - last <= kRunGap; ++x)
-        if (now[x] != was[x]) last = x;
+      while ((x = next_change(now, was, last + 1, x1)) <= x1 && x - last <= kRunGap + 1) last = x;
       std::copy(now + first, now + last + 1, was + first);
       runs.push_back({first, y, last, y});
-      x = last + 1;
     }
   }
 }
@@ -82,6 +91,14 @@ std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
     if (w > 0 && h > 0) parts.push_back({0, 0, w - 1, h - 1});
     return parts;
   }
+  // What was drawn a frame ago has mostly left the processor's caches: the rows to be
+  // looked at are asked for all at once, so that their fetches overlap.
+  for (const ScreenChange& c : *changes)
+    for (int y = std::max(c.area.y0, 0); y <= std::min(c.area.y1, h - 1); ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * w + std::clamp(c.area.x0, 0, w - 1);
+      __builtin_prefetch(screen.pixels() + at);
+      __builtin_prefetch(pixels_.data() + at);
+    }
   std::vector<PixelArea> runs;
   for (const ScreenChange& c : *changes) narrow(screen, c.area, runs);
   std::sort(runs.begin(), runs.end(), [](const PixelArea& a, const PixelArea& b) {
