@@ -56,19 +56,17 @@ int next_change(const std::uint8_t* now, const std::uint8_t* was, int x, int x1)
 
 void FrameChanges::narrow(const Screen& screen, const PixelArea& area,
                           std::vector<PixelArea>& runs) {
-  const int w = screen.width();
-  const int x0 = std::max(area.x0, 0), x1 = std::min(area.x1, w - 1);
-  const int y0 = std::max(area.y0, 0), y1 = std::min(area.y1, screen.height() - 1);
-  for (int y = y0; y <= y1; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * w;
+  for (int y = area.y0; y <= area.y1; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * screen.width();
     const std::uint8_t* now = screen.pixels() + row;
     std::uint8_t* was = pixels_.data() + row;
-    int x = next_change(now, was, x0, x1);
-    while (x <= x1) {
+    int x = next_change(now, was, area.x0, area.x1);
+    while (x <= area.x1) {
       // A run of changes, which goes on over short gaps.
       const int first = x;
       int last = x;
-      while ((x = next_change(now, was, last + 1, x1)) <= x1 && x - last <= kRunGap + 1) last = x;
+      while ((x = next_change(now, was, last + 1, area.x1)) <= area.x1 && x - last <= kRunGap + 1)
+        last = x;
       std::copy(now + first, now + last + 1, was + first);
       runs.push_back({first, y, last, y});
     }
@@ -91,16 +89,21 @@ std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
     if (w > 0 && h > 0) parts.push_back({0, 0, w - 1, h - 1});
     return parts;
   }
+  std::vector<PixelArea> areas;  // on the screen
+  areas.reserve(changes->size());
+  for (const ScreenChange& c : *changes)
+    areas.push_back({std::max(c.area.x0, 0), std::max(c.area.y0, 0), std::min(c.area.x1, w - 1),
+                     std::min(c.area.y1, h - 1)});
   // What was drawn a frame ago has mostly left the processor's caches: the rows to be
   // looked at are asked for all at once, so that their fetches overlap.
-  for (const ScreenChange& c : *changes)
-    for (int y = std::max(c.area.y0, 0); y <= std::min(c.area.y1, h - 1); ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * w + std::clamp(c.area.x0, 0, w - 1);
+  for (const PixelArea& a : areas)
+    for (int y = a.y0; y <= a.y1 && a.x0 <= a.x1; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * w + a.x0;
       __builtin_prefetch(screen.pixels() + at);
       __builtin_prefetch(pixels_.data() + at);
     }
   std::vector<PixelArea> runs;
-  for (const ScreenChange& c : *changes) narrow(screen, c.area, runs);
+  for (const PixelArea& a : areas) narrow(screen, a, runs);
   std::sort(runs.begin(), runs.end(), [](const PixelArea& a, const PixelArea& b) {
     return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0;
   });

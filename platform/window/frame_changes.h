@@ -27,7 +27,8 @@ class FrameChanges {
   void set_part_cost(int pixels) { part_cost_ = pixels; }
 
  private:
-  // The runs of the noted area's rows that differ from `pixels_`, which takes them.
+  // The runs of the area's rows (on the screen) that differ from `pixels_`, which takes
+  // them.
   void narrow(const Screen& screen, const PixelArea& area, std::vector<PixelArea>& runs);
 
   int part_cost_;
