@@ -2,10 +2,10 @@
 
 #include "core/state_checksum.h"
 #include "core/state_dump.h"
-#include "platform/file_replacement.h"
-#include "platform/key_script_file.h"
-#include "platform/quoted_text.h"
-#include "platform/time_of_day.h"
+#include "platform/clock/time_of_day.h"
+#include "platform/files/file_replacement.h"
+#include "platform/replay/key_script_file.h"
+#include "platform/replay/quoted_text.h"
 
 namespace kv {
 

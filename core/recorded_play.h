@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "platform/key_recorder.h"
-#include "platform/key_tap.h"
-#include "platform/key_taps.h"
+#include "platform/replay/key_recorder.h"
+#include "platform/replay/key_tap.h"
+#include "platform/replay/key_taps.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 #include "core/save_messages.h"
 
-#include "platform/file_reader.h"
+#include "platform/files/file_reader.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/save_record.h"
-#include "platform/save_files.h"
+#include "platform/files/save_files.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
-#include "platform/windows_names.h"
+#include "platform/files/windows_names.h"
 
 namespace kv {
 

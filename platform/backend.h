@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/run_position.h"
-#include "platform/save_location.h"
+#include "platform/files/save_location.h"
+#include "platform/replay/run_position.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/run_position.h"
+#include "platform/replay/run_position.h"
 
 namespace kv {
 

@@ -2,8 +2,8 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/files/save_folder.h"
 #include "platform/keyboard.h"
-#include "platform/save_folder.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/timing.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/keyboard.h"
 #include "platform/rounding.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/pacing_log.h"
+#include "platform/clock/pacing_log.h"
 
 namespace kv {
 

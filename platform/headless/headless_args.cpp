@@ -1,7 +1,7 @@
 #include "platform/headless/headless_args.h"
 
-#include "platform/key_script.h"
-#include "platform/quoted_text.h"
+#include "platform/replay/key_script.h"
+#include "platform/replay/quoted_text.h"
 
 namespace kv {
 

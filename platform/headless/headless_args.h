@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock/time_of_day.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/time_of_day.h"
+#include "platform/replay/key_script.h"
 
 namespace kv {
 

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "platform/headless/png_writer.h"
-#include "platform/key_recorder.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "platform/replay/key_recorder.h"
 
 namespace kv {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/headless/key_source.h"
-#include "platform/key_script.h"
-#include "platform/script_player.h"
+#include "platform/replay/key_script.h"
+#include "platform/replay/script_player.h"
 #include "platform/tone.h"
 
 namespace kv {

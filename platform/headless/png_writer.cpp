@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/file_replacement.h"
+#include "platform/files/file_replacement.h"
 #include "platform/headless/screen_rgb.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/key_script.h"
-#include "platform/time_of_day.h"
+#include "platform/clock/time_of_day.h"
+#include "platform/replay/key_script.h"
 #include "platform/web/page.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "platform/replay/key_script.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 #include "platform/web/web_audio.h"
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/square_voice.h"
 #include "platform/web/page.h"
 

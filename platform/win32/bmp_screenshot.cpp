@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/file_replacement.h"
+#include "platform/files/file_replacement.h"
 #include "platform/win32/known_folder.h"
 #include "platform/window/screenshot_name.h"
 

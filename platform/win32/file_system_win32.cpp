@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "platform/win32/known_folder.h"
 
 namespace kv::os {

@@ -2,7 +2,7 @@
 // (windows.h first: the others build on it)
 #include <mmsystem.h>
 
-#include "platform/os_clock.h"
+#include "platform/clock/os_clock.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002

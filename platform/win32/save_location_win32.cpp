@@ -1,4 +1,4 @@
-#include "platform/save_location.h"
+#include "platform/files/save_location.h"
 #include "platform/win32/known_folder.h"
 
 namespace kv {

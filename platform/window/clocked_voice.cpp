@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/timing.h"
 
 namespace kv {

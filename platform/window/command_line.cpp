@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/key_script.h"
-#include "platform/quoted_text.h"
+#include "platform/replay/key_script.h"
+#include "platform/replay/quoted_text.h"
 #include "platform/window/setting_values.h"
 
 namespace kv {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/clock/os_clock.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
-#include "platform/os_clock.h"
 #include "platform/window/local_time.h"
 #include "platform/window/window_settings.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/scaled_clock.h"
+#include "platform/clock/clock.h"
+#include "platform/clock/scaled_clock.h"
 #include "platform/window/overlay_state.h"
 #include "platform/window/remembered_settings.h"
 #include "platform/window/show_schedule.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/key_tap.h"
+#include "platform/replay/key_tap.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/file_reader.h"
-#include "platform/file_replacement.h"
+#include "platform/files/file_reader.h"
+#include "platform/files/file_replacement.h"
 #include "platform/window/setting_values.h"
 
 namespace kv {

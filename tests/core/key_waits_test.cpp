@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "../support/scenario.h"
-#include "../support/temp_folder.h"
 #include "core/death_screen.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "progression/victory.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv {
 namespace {

@@ -13,13 +13,13 @@
 #include "../support/headless_run.h"
 #include "../support/scenario.h"
 #include "../support/screen_reader.h"
-#include "../support/temp_folder.h"
 #include "core/play_setup.h"
 #include "core/save_path.h"
 #include "core/settings.h"
 #include "core/state_dump.h"
 #include "platform/program_end.h"
 #include "progression/victory.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_recorder.h"
-#include "platform/key_script.h"
+#include "platform/replay/key_recorder.h"
+#include "platform/replay/key_script.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/save_messages.h"
 #include "core/save_record.h"
-#include "platform/save_files.h"
+#include "platform/files/save_files.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

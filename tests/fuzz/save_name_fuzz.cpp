@@ -7,7 +7,7 @@
 
 #include "core/save_path.h"
 #include "platform/cp437.h"
-#include "platform/save_files.h"
+#include "platform/files/save_files.h"
 #include "tests/fuzz/fuzz_check.h"
 
 using kv::fuzz::check;

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "platform/backend.h"
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"

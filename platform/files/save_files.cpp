@@ -1,0 +1,49 @@
+#include "platform/files/save_files.h"
+
+#include "platform/files/file_reader.h"
+#include "platform/files/file_replacement.h"
+
+namespace kv {
+
+namespace {
+
+SaveFileResult failed(SaveFileStatus status, std::error_code error = {}) {
+  return {status, error, {}};
+}
+
+constexpr WriteRules kSaveRules{os::FileAccess::private_file, true, true, true};
+
+}  // namespace
+
+bool plain_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_view name,
+                               std::string_view bytes) {
+  if (!plain_file_name(name)) return failed(SaveFileStatus::bad_name);
+  FileReplacement file(dir / name, kSaveRules);
+  if (file.write(bytes) && file.commit().empty()) return {};
+  return failed(SaveFileStatus::unwritable, file.failure());
+}
+
+SaveFileResult read_save_file(const std::filesystem::path& dir, std::string_view name) {
+  if (!plain_file_name(name)) return failed(SaveFileStatus::bad_name);
+  FileRead read = read_file(dir / name, kSaveFileLimit);
+  switch (read.status) {
+    case FileRead::Status::ok:
+      return {SaveFileStatus::ok, {}, std::move(read.bytes)};
+    case FileRead::Status::missing:
+      return failed(SaveFileStatus::missing);
+    case FileRead::Status::not_a_file:
+      return failed(SaveFileStatus::not_a_file);
+    case FileRead::Status::too_long:
+      return failed(SaveFileStatus::too_long);
+    case FileRead::Status::unreadable:
+      break;
+  }
+  return failed(SaveFileStatus::unreadable, read.error);
+}
+
+}  // namespace kv
