@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
-#include "platform/files/windows_names.h"
 
 namespace kv {
 
@@ -42,8 +41,6 @@ std::string save_file_name(std::string_view save_path) {
   std::string file;
   for (const char c : name) file += cp437_to_utf8(c);
   file += kEnding;
-  if (kWindowsFileNames) file = windows_file_name(file);
-  if (file == kEnding) return {};  // nothing of the name is left
   return file;
 }
 

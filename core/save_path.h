@@ -13,9 +13,9 @@ namespace kv {
 void build_save_path(Game& g);
 std::string save_path_for(std::string_view player_name);
 
-// The file a save path names in the save folder: its characters between "C:\" and
-// ".sav" in UTF-8, then ".sav"; on Windows made a name Windows takes
-// (windows_file_name). Empty when no character is left between them.
+// The file a save path names in the save folder, in the game's own words on every
+// system: its characters between "C:\" and ".sav" in UTF-8, then ".sav". Empty when no
+// character is left between them. The save folder gives it the name its system takes.
 std::string save_file_name(std::string_view save_path);
 
 }  // namespace kv

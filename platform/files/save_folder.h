@@ -15,9 +15,11 @@ namespace kv {
 class KeyRecorder;
 
 // The game's "C:\" drive as the game uses it: where its saves are written and read,
-// and what a recording notes of them. A recording keeps the bytes of every save its
-// game loaded that the run had not written itself, so that its replay loads the very
-// same file on any machine, in a folder of its own that the player's saves never see.
+// and what a recording notes of them. The game names its files alike on every system;
+// the folder gives each the name its system takes (windows_names.h). A recording keeps
+// what every load of its game found, the bytes or why there were none, so that its
+// replay loads the very same on any machine without asking that machine's disk, and
+// saves into a folder of its own that the player's saves never see.
 class SaveFolder {
  public:
   // `dir` empty: a private folder of the run's own, made at the first save and removed
@@ -32,11 +34,13 @@ class SaveFolder {
   // A file of a name the run has not written is read from `dir`, which is never written:
   // the player's saves for a recording of the earlier format or a key script's run.
   void read_unwritten_from(std::filesystem::path dir);
-  // Notes every load of a file the run had not written in the recording.
+  // Notes every load and what it found in the recording.
   void record_into(KeyRecorder* recorder) { recorder_ = recorder; }
-  // A replay: each recorded load's bytes are put in place just before the game loads
-  // that name at that key read.
-  void replay(std::vector<RecordedLoad> loads);
+  // A replay. `every_load`: the recording holds what each load found, and the game's
+  // load of that name at that key read finds it again, the disk never asked. Otherwise
+  // (format 2) it holds the bytes of the files the run had not written, put in place
+  // just before the game loads that name at that key read.
+  void replay(std::vector<RecordedLoad> loads, bool every_load);
 
   // The game's save of `name` (one plain file name) and its load at this point of the run.
   SaveFileResult write(std::string_view name, std::string_view bytes);
@@ -46,7 +50,9 @@ class SaveFolder {
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
-  void place_recorded(const RunPosition& at, std::string_view name);
+  SaveFileResult read_disk(const RunPosition& at, std::string_view name);
+  SaveFileResult recorded_result(const RunPosition& at, std::string_view name);
+  const RecordedLoad* take_recorded(const RunPosition& at, std::string_view name);
   void remove_own_folder();
 
   std::filesystem::path dir_;
@@ -54,6 +60,7 @@ class SaveFolder {
   std::filesystem::path unwritten_from_;
   KeyRecorder* recorder_ = nullptr;
   std::vector<RecordedLoad> loads_;
+  bool every_load_ = false;
   std::size_t next_load_ = 0;
   std::set<std::string, std::less<>> written_;  // names the run has saved (or a replay placed)
 };

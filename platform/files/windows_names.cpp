@@ -43,4 +43,8 @@ std::string windows_file_name(std::string_view name) {
   return kept;
 }
 
+std::string system_file_name(std::string_view name) {
+  return kWindowsFileNames ? windows_file_name(name) : std::string(name);
+}
+
 }  // namespace kv

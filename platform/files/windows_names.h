@@ -18,4 +18,8 @@ inline constexpr bool kWindowsFileNames = false;
 // with or without an extension) given a leading "_". Empty when nothing is left.
 std::string windows_file_name(std::string_view name);
 
+// The name this system gives the game's file `name`: `name` itself, on Windows
+// windows_file_name(name).
+std::string system_file_name(std::string_view name);
+
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "platform/clock/time_of_day.h"
 #include "platform/replay/escaped_bytes.h"
 #include "platform/replay/key_names.h"
+#include "platform/replay/not_loaded_words.h"
 
 namespace kv {
 
@@ -61,6 +62,12 @@ void KeyRecorder::save_loaded(const RunPosition& at, std::string_view name,
                               std::string_view bytes) {
   line("loaded @" + std::to_string(at.next_read()) + " " + escaped_bytes(name) + " " +
        escaped_bytes(bytes));
+}
+
+void KeyRecorder::save_not_loaded(const RunPosition& at, std::string_view name,
+                                  SaveFileStatus why) {
+  line("not-loaded @" + std::to_string(at.next_read()) + " " + escaped_bytes(name) + " " +
+       std::string(not_loaded_word(why)));
 }
 
 std::string KeyRecorder::finish(const RunEnd& end) {

@@ -27,6 +27,8 @@ class KeyRecorder {
   void clock_skip(const RunPosition& at, double to_s);
   // The game loaded the save file `name`, which held `bytes`, at this point of the run.
   void save_loaded(const RunPosition& at, std::string_view name, std::string_view bytes);
+  // The game's load of `name` at this point of the run took nothing, for reason `why`.
+  void save_not_loaded(const RunPosition& at, std::string_view name, SaveFileStatus why);
   // The run ended (its line ignored): writes the end line and puts the recording in
   // place. "" or what went wrong.
   std::string finish(const RunEnd& end);

@@ -12,11 +12,12 @@
 #include "platform/files/save_files.h"
 #include "platform/replay/escaped_bytes.h"
 #include "platform/replay/key_names.h"
+#include "platform/replay/not_loaded_words.h"
 #include "platform/replay/quoted_text.h"
 
 namespace kv {
 
-const RecordingVersion kThisBuild{2, KESTRAV_PAUSE_STEP_NS, KESTRAV_CHEAT_KEY};
+const RecordingVersion kThisBuild{3, KESTRAV_PAUSE_STEP_NS, KESTRAV_CHEAT_KEY};
 
 namespace {
 
@@ -119,7 +120,8 @@ class ScriptReader {
     if (first == "clock") return read_clock(rest);
     if (first == "clock-skip") return read_skip(rest);
     if (first == "end") return read_end(rest);
-    if (first == "loaded") return read_load(rest);
+    if (first == "loaded") return read_load(rest, true);
+    if (first == "not-loaded") return read_load(rest, false);
     read_key(first, rest);
   }
 
@@ -202,16 +204,28 @@ class ScriptReader {
     out_.skips.push_back(skip);
   }
 
-  void read_load(std::string_view rest) {
-    constexpr const char* kForm = "loaded @READ \"NAME\" \"BYTES\"";
+  // A loaded line (`found`) or a not-loaded one.
+  void read_load(std::string_view rest, bool found) {
+    const char* form = found ? "loaded @READ \"NAME\" \"BYTES\"" : "not-loaded @READ \"NAME\" WHY";
     const std::string_view read = take_word(rest);
     if (!read.starts_with('@') || !all_digits(read.substr(1)))
-      throw error(std::string("expected ") + kForm);
+      throw error(std::string("expected ") + form);
     RecordedLoad load;
     load.read = count(read.substr(1), "key read");
-    load.name = quoted(rest, "file name", kForm);
-    load.bytes = quoted(rest, "file's bytes", kForm);
-    if (!rest.empty()) throw error("unexpected " + quoted_text(rest) + " after the file's bytes");
+    load.name = quoted(rest, "file name", form);
+    if (found) {
+      load.bytes = quoted(rest, "file's bytes", form);
+    } else {
+      const std::string_view why = take_word(rest);
+      const std::optional<SaveFileStatus> reason = not_loaded_reason(why);
+      if (!reason)
+        throw error("unknown reason " + quoted_text(why) +
+                    " (missing, not-a-file, too-long, unreadable or bad-name)");
+      load.status = *reason;
+    }
+    if (!rest.empty())
+      throw error("unexpected " + quoted_text(rest) + " after the " +
+                  (found ? "file's bytes" : "reason"));
     if (!plain_file_name(load.name) || load.name.size() > kLongestLoadedName)
       throw error("the file name " + quoted_text(load.name) + " is none a save can have");
     if (load.bytes.size() > kSaveFileLimit.bytes)

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/save_files.h"
+
 namespace kv {
 
 // A key script, one key per line:
@@ -32,7 +34,7 @@ namespace kv {
 //
 // A recording adds lines of its own, each at most once:
 //
-//   version 2 pause-step-ns=N cheat-key=C   the format, and the build settings that
+//   version 3 pause-step-ns=N cheat-key=C   the format, and the build settings that
 //                                           change the game's pace and keys
 //   clock HH:MM:SS.hh                       the time of day at the start of the run
 //   end TIME HOW frames F checksum C        how the run ended, its frame count and a
@@ -46,13 +48,18 @@ namespace kv {
 //
 //   clock-skip wait W to TIME
 //
-// and one line for every save file the game loaded that the run had not written itself,
-// with the key read the load came before, the file's name and all its bytes, each as
-// quoted text (escaped_bytes.h), so that a replay finds the very same file:
+// and one line for every load of a save file the game made, with the key read the load
+// came before, the file's name as the game names it and what the load found, each as
+// quoted text (escaped_bytes.h): all the file's bytes, or why nothing was taken (WHY:
+// missing, not-a-file, too-long, unreadable or bad-name, the last where the system takes
+// no file of that name). A replay takes each load's result from its line and never asks
+// its own system what a name means there:
 //
 //   loaded @READ "NAME" "BYTES"
+//   not-loaded @READ "NAME" WHY
 //
-// Recordings of format 1, made before the loads were noted, are read too.
+// Recordings of the earlier formats are read too: format 2 noted only the loads of files
+// the run had not written itself (its "loaded" lines), format 1 noted no loads at all.
 // Key reads and waits only go forward in a run: the reads of the keys given by read
 // never go back, and each clock skip comes at a later wait than the one before. Every
 // count (reads, waits, frames) is at most kLargestCount.
@@ -91,17 +98,18 @@ struct RunEnd {
   int line = 0;  // where the recording says so
 };
 
-// A save file a recording's game loaded: just before key read `read`, the file `name`
-// held `bytes`.
+// A load of a save file by a recording's game: just before key read `read`, the file
+// `name` held `bytes`, or the load found nothing to take for the reason `status` gives.
 struct RecordedLoad {
   std::uint64_t read = 0;
   std::string name;
   std::string bytes;
+  SaveFileStatus status = SaveFileStatus::ok;
 };
 
 // The build settings a recording was made with; this build's are kThisBuild.
 struct RecordingVersion {
-  int format = 2;
+  int format = 3;
   long long pause_step_ns = 0;
   char cheat_key = 0;
 };
