@@ -100,5 +100,44 @@ TEST(ReplaySaves, ARecordingOfTheEarlierFormatReadsThePlayersFolder) {
   EXPECT_EQ(r.run({"--replay", "old.txt"}), 3) << r.err();
 }
 
+// A recording of format 2, made by the build before every load was noted: it loads a save
+// made before it (its loaded line) and one it saved itself (no line), and replays exactly
+// in an empty folder.
+constexpr const char* kFormat2Recording =
+    R"(# KESTRAVONDEL! recording: replay it with kestrav --replay FILE or kestrav-headless --replay FILE
+version 2 pause-step-ns=3290 cheat-key=x
+clock 12:00:00.00
+0.100000 @101 n
+1.714206 @106 l
+1.800420 @193 O
+1.800420 @193 l
+1.800420 @193 d
+1.900420 @296 enter
+loaded @297 "Old.sav" "3,2,1,0,0,1,1,0,9,\"Old\",0,0,0,0,100,100,300,460,0\x0d\x0a"
+2.500130 @332 right
+2.700104 @344 s
+2.800319 @445 A
+2.800319 @445 n
+2.800319 @445 n
+2.900319 @548 enter
+3.200066 @566 l
+3.300281 @667 A
+3.300281 @667 n
+3.300281 @667 n
+3.400281 @770 enter
+3.800015 @794 q
+end 3.800230 by game frames 94 checksum 665250ea8d2843d5
+)";
+
+TEST(ReplaySaves, ARecordingOfFormat2ReplaysAsItDidWhereItWasMade) {
+  HeadlessRun r;
+  r.write("old.rec", kFormat2Recording);
+  EXPECT_EQ(r.run({"--replay", "old.rec", "--state", "replayed.json"}), 0) << r.err();
+  EXPECT_EQ(r.err(), "");
+  EXPECT_NE(r.read("replayed.json").find("\"player_name\": \"Ann\""), std::string::npos)
+      << r.read("replayed.json");
+  EXPECT_TRUE(files_below(r, "data").empty());
+}
+
 }  // namespace
 }  // namespace kv::test

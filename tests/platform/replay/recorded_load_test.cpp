@@ -1,0 +1,116 @@
+// What a recording keeps of each load: the bytes the game read, or why it took none,
+// written as the game goes and read back the same; and a replay of it that finds those
+// very results whatever its own disk holds under the name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files/save_folder.h"
+#include "platform/replay/key_recorder.h"
+#include "platform/replay/key_script.h"
+#include "tests/support/temp_folder.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Loads whose names and bytes hold what a line could trip on: quotes, backslashes, line
+// ends, bytes above 126, a name Windows would change.
+const std::vector<RecordedLoad>& loads() {
+  static const std::vector<RecordedLoad> kLoads = {
+      {12, "ann.sav", "1,2,\"ann\",3\r\n", SaveFileStatus::ok},
+      {12, "ANN.sav", "", SaveFileStatus::missing},
+      {40, "b?.sav", "", SaveFileStatus::not_a_file},
+      {41, "con.sav", "", SaveFileStatus::too_long},
+      {41, "\xc3\xa9\\\".sav", "", SaveFileStatus::unreadable},
+      {99, "x.sav", "", SaveFileStatus::bad_name},
+      {100, "\xc3\xa9.sav", std::string("\x1a\0\xff \\ \"", 8), SaveFileStatus::ok},
+  };
+  return kLoads;
+}
+
+RunPosition before_read(std::uint64_t read) {
+  return RunPosition{read - 1, 0, false};
+}
+
+// The loads recorded and the recording read back.
+KeyScript recorded(const fs::path& file) {
+  KeyRecorder recorder(file, 3600.0);
+  for (const RecordedLoad& load : loads()) {
+    if (load.status == SaveFileStatus::ok)
+      recorder.save_loaded(before_read(load.read), load.name, load.bytes);
+    else
+      recorder.save_not_loaded(before_read(load.read), load.name, load.status);
+  }
+  EXPECT_EQ(recorder.finish(RunEnd{}), "");
+  return parse_key_script(test::file_bytes(file));
+}
+
+TEST(RecordedLoad, EveryResultReadsBackAsItWasRecorded) {
+  test::TempFolder folder;
+  const KeyScript script = recorded(folder.path() / "rec.txt");
+  EXPECT_EQ(script.format, 3);
+  ASSERT_EQ(script.loads.size(), loads().size());
+  for (std::size_t i = 0; i < loads().size(); ++i) {
+    SCOPED_TRACE(loads()[i].name);
+    EXPECT_EQ(script.loads[i].read, loads()[i].read);
+    EXPECT_EQ(script.loads[i].name, loads()[i].name);
+    EXPECT_EQ(script.loads[i].bytes, loads()[i].bytes);
+    EXPECT_EQ(script.loads[i].status, loads()[i].status);
+  }
+  const std::string text = test::file_bytes(folder.path() / "rec.txt");
+  EXPECT_NE(text.find("\nnot-loaded @12 \"ANN.sav\" missing\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nnot-loaded @40 \"b?.sav\" not-a-file\n"), std::string::npos) << text;
+}
+
+// The replay's folder holds other bytes under every name, and a file where the recording
+// found none: each load finds what the recording says, and nothing of the disk.
+TEST(RecordedLoad, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
+  test::TempFolder folder;
+  const KeyScript script = recorded(folder.path() / "rec.txt");
+  const fs::path dir = folder.path() / "saves";
+  SaveFolder saves(dir);
+  saves.replay(script.loads, true);
+  for (const RecordedLoad& load : loads()) test::put_file(dir / load.name, "9,9,9\r\n");
+  for (const RecordedLoad& load : loads()) {
+    SCOPED_TRACE(load.name);
+    const SaveFileResult read = saves.read(before_read(load.read), load.name);
+    EXPECT_EQ(read.status, load.status);
+    EXPECT_EQ(read.bytes, load.bytes);
+  }
+  // A load the recording does not hold, at a read it holds and at one it does not: the
+  // replay has gone otherwise, and still the disk is not asked.
+  EXPECT_EQ(saves.read(before_read(100), "ann.sav").status, SaveFileStatus::missing);
+  EXPECT_EQ(saves.read(before_read(200), "ann.sav").status, SaveFileStatus::missing);
+}
+
+TEST(RecordedLoad, ADamagedLoadLineSaysWhatIsWrong) {
+  struct Case {
+    const char* line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"not-loaded @5 \"a.sav\" gone", "line 1: unknown reason \"gone\""},
+      {"not-loaded @5 \"a.sav\" ok", "line 1: unknown reason \"ok\""},
+      {"not-loaded @5 \"a.sav\"", "line 1: unknown reason \"\""},
+      {"not-loaded @5 \"a.sav\" missing more", "unexpected \"more\" after the reason"},
+      {"not-loaded 5 \"a.sav\" missing", "expected not-loaded @READ \"NAME\" WHY"},
+      {"not-loaded @5 \"../a.sav\" missing", "is none a save can have"},
+      {"loaded @9 \"a.sav\" \"1\"\nnot-loaded @5 \"a.sav\" missing",
+       "line 2: the load before key read 5 comes after the one before key read 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    try {
+      parse_key_script(c.line);
+      ADD_FAILURE() << "taken";
+    } catch (const KeyScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv
