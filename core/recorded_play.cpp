@@ -4,6 +4,7 @@
 #include "core/state_dump.h"
 #include "platform/clock/time_of_day.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/utf8_path.h"
 #include "platform/replay/key_script_file.h"
 #include "platform/replay/quoted_text.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 std::string unwritable(const char* option, const std::string& path) {
   if (path.empty()) return {};
-  const std::string why = check_writable(path);
+  const std::string why = check_writable(utf8_path(path));
   return why.empty()
              ? why
              : std::string(option) + " " + quoted_text(path) + ": cannot write there: " + why;
@@ -45,7 +46,7 @@ KeyTap* RecordedPlay::start(double start_time_of_day) {
     return replay_tap_.get();
   }
   if (files_.record.empty()) return nullptr;
-  recorder_ = std::make_unique<KeyRecorder>(files_.record, start_time_of_day);
+  recorder_ = std::make_unique<KeyRecorder>(utf8_path(files_.record), start_time_of_day);
   recording_tap_ = std::make_unique<RecordingTap>(*recorder_);
   return recording_tap_.get();
 }
@@ -61,7 +62,8 @@ int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {
     status = 1;
   };
   if (!files_.state.empty())
-    if (const std::string why = write_whole_file(files_.state, state_json(g)); !why.empty())
+    if (const std::string why = write_whole_file(utf8_path(files_.state), state_json(g));
+        !why.empty())
       fail(files_.state, why);
   const bool by_game = !(recording_tap_ && recording_tap_->ended_by_machine()) &&
                        !(replay_tap_ && replay_tap_->ended_by_machine());

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 
+#include "platform/files/utf8_path.h"
 namespace kv {
 
 namespace {
@@ -19,8 +20,8 @@ std::string temporary_prefix(std::string_view target_name) {
 std::filesystem::path temporary_beside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
   return target.parent_path() /
-         (temporary_prefix(target.filename().string()) + std::to_string(os::process_id()) + "-" +
-          std::to_string(++counter));
+         utf8_path(temporary_prefix(utf8_text(target.filename())) +
+                   std::to_string(os::process_id()) + "-" + std::to_string(++counter));
 }
 
 // A symbolic link, or something that is neither a regular file nor a folder.
@@ -145,12 +146,12 @@ void FileReplacement::discard() {
 void FileReplacement::clear_leftovers() const {
   const std::filesystem::path folder =
       target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-  const std::string name = target_.filename().string();
+  const std::string name = utf8_text(target_.filename());
   const std::uint64_t self = os::process_id();
   for (const std::string& entry : os::folder_names(folder)) {
     std::uint64_t process = 0;
     if (temporary_of(entry, name, process) && (process == self || !os::process_running(process)))
-      os::remove_file(folder / entry);
+      os::remove_file(folder / utf8_path(entry));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/utf8_path.h"
 
 namespace kv {
 
@@ -23,14 +24,14 @@ bool plain_file_name(std::string_view name) {
 SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_view name,
                                std::string_view bytes) {
   if (!plain_file_name(name)) return failed(SaveFileStatus::bad_name);
-  FileReplacement file(dir / name, kSaveRules);
+  FileReplacement file(dir / utf8_path(name), kSaveRules);
   if (file.write(bytes) && file.commit().empty()) return {};
   return failed(SaveFileStatus::unwritable, file.failure());
 }
 
 SaveFileResult read_save_file(const std::filesystem::path& dir, std::string_view name) {
   if (!plain_file_name(name)) return failed(SaveFileStatus::bad_name);
-  FileRead read = read_file(dir / name, kSaveFileLimit);
+  FileRead read = read_file(dir / utf8_path(name), kSaveFileLimit);
   switch (read.status) {
     case FileRead::Status::ok:
       return {SaveFileStatus::ok, {}, std::move(read.bytes)};

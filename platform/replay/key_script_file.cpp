@@ -1,6 +1,7 @@
 #include "platform/replay/key_script_file.h"
 
 #include "platform/files/file_reader.h"
+#include "platform/files/utf8_path.h"
 #include "platform/replay/key_recorder.h"
 #include "platform/replay/quoted_text.h"
 
@@ -8,7 +9,7 @@ namespace kv {
 
 std::string read_key_script_file(const std::string& path, bool recording, KeyScript& out) {
   const FileLimit& limit = recording ? kRecordingLimit : kKeyScriptLimit;
-  const FileRead read = read_file(path, limit);
+  const FileRead read = read_file(utf8_path(path), limit);
   if (!read.ok())
     return "cannot read the " + std::string(recording ? "recording " : "key script ") +
            quoted_text(path) + ": " + read_failure(read, limit);

@@ -41,6 +41,25 @@ std::error_code last_error() {
   return error_from(GetLastError());
 }
 
+// Whether a folder on the way to `path` is a file.
+bool runs_through_file(const std::filesystem::path& path) {
+  for (std::filesystem::path at = path.parent_path(); at.has_relative_path();
+       at = at.parent_path()) {
+    const DWORD attributes = GetFileAttributesW(at.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  }
+  return false;
+}
+
+// The last error of a call on `path`, which Windows calls a missing path where the path
+// runs through a file: as Linux says it then, the file is not a folder.
+std::error_code last_error_at(const std::filesystem::path& path) {
+  const DWORD code = GetLastError();
+  if (code == ERROR_PATH_NOT_FOUND && runs_through_file(path))
+    return std::make_error_code(std::errc::not_a_directory);
+  return error_from(code);
+}
+
 // A handle closed when it goes.
 class Handle {
  public:
@@ -84,7 +103,7 @@ BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t lim
   const Handle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.ok()) {
-    out.error = last_error();
+    out.error = last_error_at(path);
     return out;
   }
   out.type = type_of(file.get());
@@ -122,7 +141,7 @@ OutputFile::~OutputFile() {
 std::error_code OutputFile::create_new(const std::filesystem::path& path, FileAccess) {
   const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return last_error();
+  if (h == INVALID_HANDLE_VALUE) return last_error_at(path);
   handle_ = reinterpret_cast<std::intptr_t>(h);
   return {};
 }
@@ -192,8 +211,12 @@ std::error_code make_private_folders(const std::filesystem::path& dir) {
     at /= part;
     if (!at.has_relative_path()) continue;  // the drive or the root
     if (CreateDirectoryW(at.c_str(), nullptr)) continue;
-    const std::error_code error = last_error();
-    if (file_type(at) != FileType::folder) return error;
+    const std::error_code error = last_error_at(at);
+    const FileType type = file_type(at);
+    // Something else of that name: not a folder, as Linux says.
+    if (type != FileType::missing && type != FileType::folder)
+      return std::make_error_code(std::errc::not_a_directory);
+    if (type != FileType::folder) return error;
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/utf8_path.h"
 #include "platform/window/setting_values.h"
 
 namespace kv {
@@ -76,13 +77,13 @@ SettingsRead read_window_settings(const std::filesystem::path& file) {
   const std::string not_remembered =
       ": using the defaults, and this run's settings are not remembered";
   if (!bytes.ok()) {
-    read.warning = "cannot read the settings in " + file.string() + " (" +
+    read.warning = "cannot read the settings in " + utf8_text(file) + " (" +
                    read_failure(bytes, kSettingsLimit) + ")" + not_remembered;
     return read;
   }
   const SettingsText parsed = parse_window_settings(bytes.bytes);
   if (parsed.bad_line != 0) {
-    read.warning = "the settings in " + file.string() + " are not readable (line " +
+    read.warning = "the settings in " + utf8_text(file) + " are not readable (line " +
                    std::to_string(parsed.bad_line) + ")" + not_remembered;
     return read;
   }
@@ -108,7 +109,7 @@ std::optional<std::string> write_window_settings(const std::filesystem::path& fi
   WriteRules rules;
   rules.make_folders = true;
   if (const std::string why = write_whole_file(file, window_settings_text(s), rules); !why.empty())
-    return "cannot write the settings to " + file.string() + ": " + why;
+    return "cannot write the settings to " + utf8_text(file) + ": " + why;
   return std::nullopt;
 }
 
