@@ -6,11 +6,6 @@
 # each load found what it found on Linux, though Windows would find ann.sav for ANN.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../e2e/lib/replay.sh
-source "$here/../e2e/lib/replay.sh"
-need_tools flock
-# shellcheck source=lib/wine.sh
-source "$here/lib/wine.sh"
 # shellcheck source=lib/save_names.sh
 source "$here/lib/save_names.sh"
 
