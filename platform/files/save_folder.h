@@ -32,7 +32,7 @@ class SaveFolder {
   // From now on the saves go to a private folder of the run's own.
   void use_own_folder();
   // A file of a name the run has not written is read from `dir`, which is never written:
-  // the player's saves for a recording of the earlier format or a key script's run.
+  // the player's saves for a recording of format 1 or a key script's run.
   void read_unwritten_from(std::filesystem::path dir);
   // Notes every load and what it found in the recording.
   void record_into(KeyRecorder* recorder) { recorder_ = recorder; }

@@ -13,9 +13,9 @@ namespace kv {
 
 // A game recorded as it is played, in the key script format (key_script.h): the
 // version and the clock at the start, each key with the key read it arrived for and
-// its time, each clock skip, and how the run ended with a checksum of its state. The
-// lines go to a new file beside the target as they come; the recording takes the
-// target's place only once its end line is written.
+// its time, each clock skip, what each load of a save file found, and how the run
+// ended with a checksum of its state. The lines go to a new file beside the target as
+// they come; the recording takes the target's place only once its end line is written.
 class KeyRecorder {
  public:
   // Starts the recording; error() says why it cannot be written.
