@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# SIGTERM (a desktop logging out, a system shutting down) and SIGINT (Ctrl+C in the
-# terminal the game was started from) end the game in the window within 2 seconds at
-# any moment, with status 0: at the question, in the title, in play, paused, in a
-# replay running and paused. A game recorded until SIGTERM ended it while paused is
-# written whole: kestrav-headless replays it to the very state the window's game ended
-# in.
+# SIGTERM (a desktop logging out, a system shutting down), SIGINT (Ctrl+C in the
+# terminal the game was started from) and SIGHUP (that terminal closed, an ssh
+# connection dropped) end the game in the window within 2 seconds at any moment, with
+# status 0: at the question, in the title, in play, paused, in a replay running and
+# paused. A game recorded until SIGTERM or SIGHUP ended it is written whole:
+# kestrav-headless replays it to the very state the window's game ended in.
 set -euo pipefail
 # shellcheck source=lib/replay.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/replay.sh"
@@ -33,6 +33,13 @@ sleep 0.3
 signalled TERM "in play"
 headless_replay "$files/game.rec" "$files/headless.json"
 same_state "$files/window.json" "$files/headless.json" "the game recorded until SIGTERM"
+again --record "$files/hup.rec" --state "$files/window.json"
+play_start || { echo "the play screen did not come"; exit 1; }
+xdotool key Left space Left space
+sleep 0.3
+signalled HUP "in play"
+headless_replay "$files/hup.rec" "$files/headless.json"
+same_state "$files/window.json" "$files/headless.json" "the game recorded until SIGHUP"
 again
 play_start || { echo "the play screen did not come"; exit 1; }
 xdotool key F10
