@@ -69,7 +69,7 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
   pid_t pid = 0;
   // The player's folders and the temporary folder are the run directory's own.
   std::vector<std::string> env_text = {"XDG_DATA_HOME=" + path("data").string(),
-                                       "TMPDIR=" + path("tmp").string()};
+                                       "TMPDIR=" + temp_folder_.value_or(path("tmp").string())};
   for (char** e = environ; *e; ++e) {
     const std::string_view entry = *e;
     if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("TMPDIR="))

@@ -34,12 +34,15 @@ class HeadlessRun {
   // Runs from now on are killed after this many seconds (status 137), so that a run
   // that hangs fails its test instead of holding it up.
   void limit_run_time(int seconds) { run_time_limit_ = seconds; }
+  // Runs from now on have TMPDIR set to this instead of the run directory's "tmp".
+  void set_temp_folder(std::string folder) { temp_folder_ = std::move(folder); }
   const std::string& err() const { return err_; }
 
  private:
   std::filesystem::path dir_;
   std::optional<std::size_t> file_size_limit_;
   std::optional<int> run_time_limit_;
+  std::optional<std::string> temp_folder_;
   std::string out_;
   std::string err_;
 };
