@@ -107,6 +107,7 @@ std::optional<std::string> write_window_settings(const std::filesystem::path& fi
                                                  const WindowSettings& s) {
   WriteRules rules;
   rules.make_folders = true;
+  rules.clear_leftovers = true;
   if (const std::string why = write_whole_file(file, window_settings_text(s), rules); !why.empty())
     return "cannot write the settings to " + file.string() + ": " + why;
   return std::nullopt;
