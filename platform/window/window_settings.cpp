@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
 #include "platform/window/setting_values.h"
@@ -80,7 +81,7 @@ SettingsRead read_window_settings(const std::filesystem::path& file) {
                    read_failure(bytes, kSettingsLimit) + ")" + not_remembered;
     return read;
   }
-  const SettingsText parsed = parse_window_settings(bytes.bytes);
+  const SettingsText parsed = parse_window_settings(without_byte_order_mark(bytes.bytes));
   if (parsed.bad_line != 0) {
     read.warning = "the settings in " + file.string() + " are not readable (line " +
                    std::to_string(parsed.bad_line) + ")" + not_remembered;

@@ -201,6 +201,10 @@ TEST(HeadlessFaults, ScriptCharactersAreTypedInTheGamesCharacterSet) {
       {"1 \xe9\n", "the key \"\\xE9\" is not UTF-8 text"},
       {"1 \xe2\x82\xac\n", "the key \"\xe2\x82\xac\" is no character of the game's"},
       {"1 \"a\xe2\x82\xac\"\n", "the text's \"\xe2\x82\xac\" is no character of the game's"},
+      // A "/" and a "1" spelled longer than UTF-8 allows, and a UTF-16 surrogate.
+      {"1 \xc0\xaf\n", "the key \"\\xC0\\xAF\" is not UTF-8 text"},
+      {"1 \"a\xe0\x80\xb1\"\n", "the text's \"\\xE0\\x80\\xB1\" is not UTF-8 text"},
+      {"1 \xed\xa0\x80\n", "the key \"\\xED\\xA0\\x80\" is not UTF-8 text"},
   };
   for (const auto& [script, says] : refused) {
     SCOPED_TRACE(says);

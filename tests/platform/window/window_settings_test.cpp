@@ -75,6 +75,16 @@ TEST_F(SettingsFile, TakesCommentsBlanksAndSpacesAsAPlayerMightWrite) {
   EXPECT_EQ(read.settings, (WindowSettings{true, {}, 7, true, false}));
 }
 
+// An editor may start a UTF-8 file with a byte order mark; only there is it no setting.
+TEST_F(SettingsFile, AByteOrderMarkAtTheStartIsLeftOut) {
+  put("\xef\xbb\xbfvolume = 7\n");
+  const SettingsRead read = read_window_settings(file_);
+  EXPECT_EQ(read.warning, "");
+  EXPECT_EQ(read.settings.volume, 7);
+  put("volume = 7\n\xef\xbb\xbfmuted = yes\n");
+  EXPECT_NE(read_window_settings(file_).warning.find("(line 2)"), std::string::npos);
+}
+
 TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndOneWarningNamingTheLine) {
   struct Case {
     const char* text;
