@@ -26,30 +26,29 @@ again
 xdotool type y
 sleep 2
 signalled INT "in the title"
-again --record "$files/game.rec" --state "$files/window.json"
-play_start || { echo "the play screen did not come"; exit 1; }
-xdotool key Right space Right space
-sleep 0.3
-signalled TERM "in play"
-headless_replay "$files/game.rec" "$files/headless.json"
-same_state "$files/window.json" "$files/headless.json" "the game recorded until SIGTERM"
-again --record "$files/hup.rec" --state "$files/window.json"
-play_start || { echo "the play screen did not come"; exit 1; }
-xdotool key Left space Left space
-sleep 0.3
-signalled HUP "in play"
-headless_replay "$files/hup.rec" "$files/headless.json"
-same_state "$files/window.json" "$files/headless.json" "the game recorded until SIGHUP"
+# A game recorded in play until SIGNAL ended it replays headless to the same state.
+recorded_until() {
+  again --record "$files/$1.rec" --state "$files/window.json"
+  play_start || { echo "the play screen did not come"; exit 1; }
+  xdotool key Right space Right space
+  sleep 0.3
+  signalled "$1" "in play"
+  headless_replay "$files/$1.rec" "$files/headless.json"
+  same_state "$files/window.json" "$files/headless.json" "the game recorded until SIG$1"
+}
+
+recorded_until TERM
+recorded_until HUP
 again
 play_start || { echo "the play screen did not come"; exit 1; }
 xdotool key F10
 sleep 1
 signalled TERM "while paused"
 stopped="kestrav: the replay was stopped before the end of its recording"
-again --replay "$files/game.rec" --replay-speed 0.5
+again --replay "$files/TERM.rec" --replay-speed 0.5
 sleep 1
 signalled TERM "in a replay" "$stopped"
-again --replay "$files/game.rec" --replay-speed 0.5
+again --replay "$files/TERM.rec" --replay-speed 0.5
 sleep 0.5
 xdotool key F10
 sleep 0.5
