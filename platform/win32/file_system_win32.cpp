@@ -141,10 +141,11 @@ OutputFile::~OutputFile() {
 }
 
 // The folder of the game's files is the user's own (%APPDATA%), so a new file is as
-// private as the folder makes it in either case.
+// private as the folder makes it in either case. A link already there is taken for
+// the name being taken, never followed.
 std::error_code OutputFile::create_new(const std::filesystem::path& path, FileAccess) {
   const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+                               FILE_ATTRIBUTE_NORMAL | link_flags(Links::refused), nullptr);
   if (h == INVALID_HANDLE_VALUE) return last_error();
   handle_ = reinterpret_cast<std::intptr_t>(h);
   return {};
