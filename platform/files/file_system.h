@@ -64,7 +64,7 @@ class OutputFile {
   std::intptr_t handle_ = -1;
 };
 
-// What `path` is, found without opening it (so without waiting on a FIFO or device).
+// What `path` is, found without reading it (so without ever waiting on a FIFO or device).
 FileType file_type(const std::filesystem::path& path, Links links = Links::followed);
 // Whether this user may write the existing file at `path`: {} or why not.
 std::error_code check_write_access(const std::filesystem::path& path);
