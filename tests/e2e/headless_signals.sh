@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SIGINT, SIGTERM and SIGHUP end a run on the real clock the way --until does: status 0,
 # its outputs written, within a second even where the game waits on nothing but the
-# player. The pacing log is written as the run goes, so it is there to read while the
+# player, and even in a call that blocks (the open of a FIFO no one reads). The pacing log is written as the run goes, so it is there to read while the
 # run still plays.
 set -euo pipefail
 bin="${KESTRAV_HEADLESS_BIN:?}"
@@ -63,3 +63,22 @@ stop_run TERM
 [ "$status" -eq 0 ] || { echo "SIGTERM at the question: status $status"; cat err.txt; exit 1; }
 [ -s st.json ] || { echo "SIGTERM at the question: no state dump"; exit 1; }
 echo "SIGTERM ended the run waiting at the question"
+
+# A pacing log named at a FIFO that no one reads holds the run up in its very open,
+# until SIGTERM interrupts the open: the run says so and ends, its outputs written.
+rm -f st.json err.txt
+mkfifo pace.fifo
+KESTRAV_PACING_LOG=pace.fifo "$bin" --real-time --until 600 --state st.json --save-dir "$work" \
+  2>err.txt &
+run=$!
+deadline=$((SECONDS + 20))
+until [ "$(cat "/proc/$run/wchan" 2>/dev/null)" = wait_for_partner ]; do
+  [ "$SECONDS" -lt "$deadline" ] || { echo "the run never waited in the FIFO's open"; exit 1; }
+  sleep 0.05
+done
+stop_run TERM
+[ "$status" -eq 0 ] || { echo "SIGTERM in a blocked open: status $status"; cat err.txt; exit 1; }
+grep -q "^kestrav-headless: SIGTERM ended the run at " err.txt ||
+  { echo "SIGTERM in a blocked open: no note of it"; cat err.txt; exit 1; }
+[ -s st.json ] || { echo "SIGTERM in a blocked open: no state dump"; exit 1; }
+echo "SIGTERM ended the run blocked in the open of a FIFO"
