@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SIGINT, SIGTERM and SIGHUP end a run on the real clock the way --until does: status 0,
 # its outputs written, within a second even where the game waits on nothing but the
-# player, and even in a call that blocks (the open of a FIFO no one reads). The pacing log is written as the run goes, so it is there to read while the
-# run still plays.
+# player, and even in a call that blocks (the open of a FIFO no one reads). The pacing
+# log is written as the run goes, so it is there to read while the run still plays.
 set -euo pipefail
 bin="${KESTRAV_HEADLESS_BIN:?}"
 work="$(mktemp -d)"
