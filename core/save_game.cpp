@@ -33,7 +33,7 @@ void save_game(Game& g) {
   if (const auto check = read_save_record(record); std::holds_alternative<RecordProblem>(check))
     return say(g, save_refused_message(std::get<RecordProblem>(check)));
   const SaveFileResult written = g.p.saves.write(file, record);
-  if (!written.ok()) return say(g, save_failed_message(written));
+  if (!written.ok()) return say(g, save_failed_message(written, s.save_path));
   g.p.screen.clear_screen();
   reload_saved_game(g);
 }
@@ -49,7 +49,7 @@ void reload_saved_game(Game& g) {
   const std::string file = save_file_name(g.s.save_path);
   if (file.empty()) return say(g, kNoFileNameMessage);
   const SaveFileResult read = g.p.saves.read(g.p.keys.position(), file);
-  if (!read.ok()) return say(g, load_file_message(read));
+  if (!read.ok()) return say(g, load_file_message(read, g.s.save_path));
   const auto record = read_save_record(read.bytes);
   if (const auto* problem = std::get_if<RecordProblem>(&record))
     return say(g, load_record_message(*problem));

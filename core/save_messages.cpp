@@ -1,6 +1,7 @@
 #include "core/save_messages.h"
 
 #include "platform/files/file_reader.h"
+#include "platform/files/file_type_words.h"
 
 namespace kv {
 
@@ -15,14 +16,19 @@ std::string reason(std::error_code error) {
   return error.message();
 }
 
+// "C:\Ann.sav is a symbolic link", the same for a load and a save.
+std::string not_a_file_words(const SaveFileResult& result, const std::string& save_path) {
+  return save_path + " is " + std::string(file_type_words(result.type));
+}
+
 }  // namespace
 
-std::string load_file_message(const SaveFileResult& read) {
+std::string load_file_message(const SaveFileResult& read, const std::string& save_path) {
   switch (read.status) {
     case SaveFileStatus::missing:
       return "No game is saved under that name.";
     case SaveFileStatus::not_a_file:
-      return "The saved game cannot be read: it is not a file.";
+      return "The saved game cannot be read: " + not_a_file_words(read, save_path) + ".";
     case SaveFileStatus::too_long:
       return "That file is longer than " + size_words(kSaveFileLimit.bytes) +
              ": too long to be a saved game.";
@@ -63,8 +69,10 @@ std::string load_record_message(const RecordProblem& problem) {
   return "The name in the saved game is too long or holds control characters.";
 }
 
-std::string save_failed_message(const SaveFileResult& written) {
+std::string save_failed_message(const SaveFileResult& written, const std::string& save_path) {
   if (written.status == SaveFileStatus::bad_name) return kNoFileNameMessage;
+  if (written.status == SaveFileStatus::not_a_file)
+    return "The game could not be saved: " + not_a_file_words(written, save_path) + ".";
   return "The game could not be saved: " + reason(written.error) + ".";
 }
 

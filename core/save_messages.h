@@ -10,12 +10,13 @@ namespace kv {
 // The one-line messages the player reads on the play screen when a save or a load
 // cannot be done. Each fits on one row of the play screen.
 
-// Why the file named after the player could not be read.
-std::string load_file_message(const SaveFileResult& read);
+// Why the file named after the player could not be read; `save_path` is the name the
+// player knows it by ("C:\Ann.sav").
+std::string load_file_message(const SaveFileResult& read, const std::string& save_path);
 // Why the file read is not a saved game.
 std::string load_record_message(const RecordProblem& problem);
-// Why the running game could not be written.
-std::string save_failed_message(const SaveFileResult& written);
+// Why the running game could not be written to `save_path`.
+std::string save_failed_message(const SaveFileResult& written, const std::string& save_path);
 // The running game holds a value the file could not give back (position 1..19).
 std::string save_refused_message(const RecordProblem& problem);
 

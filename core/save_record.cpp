@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save_decimal.h"
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
 
@@ -55,8 +56,6 @@ constexpr NumberField kNumberFields[kSavedNumbers] = {
 int number_position(int i) {
   return i + 1 < kNamePosition ? i + 1 : i + 2;
 }
-
-constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -160,7 +159,7 @@ std::string save_record_text(const SavedGame& saved) {
 
 std::variant<SavedGame, RecordProblem> read_save_record(std::string_view bytes) {
   // What editors add to a hand-written file: a UTF-8 byte order mark, DOS's end of file.
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  bytes = without_byte_order_mark(bytes);
   if (bytes.ends_with('\x1a')) bytes.remove_suffix(1);
   const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
   const std::string_view line = bytes.substr(0, end);

@@ -28,7 +28,17 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at) 
       return std::nullopt;
     cp = (cp << 6) | (static_cast<std::uint8_t>(text[at++]) & 0x3F);
   }
+  // A longer form than the character needs, a UTF-16 surrogate, or past Unicode's end.
+  constexpr char32_t kShortestOf[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortestOf[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+    return std::nullopt;
   return cp;
+}
+
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
 }
 
 std::optional<char> cp437_code(char32_t c) {

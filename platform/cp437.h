@@ -11,8 +11,11 @@ namespace kv {
 // typed text and key scripts arrive as UTF-8 and reach the game as code page bytes.
 
 // One UTF-8 character of `text` at `at`, moving `at` past it; nothing for a broken
-// sequence (`at` then past the bytes it took).
+// sequence, an overlong form or a surrogate (`at` then past the bytes it took).
 std::optional<char32_t> next_code_point(std::string_view text, std::size_t& at);
+
+// `text` without the UTF-8 byte order mark an editor may have put at its start.
+std::string_view without_byte_order_mark(std::string_view text);
 
 // The code page byte of a character that can be typed: printable ASCII as itself, and
 // the characters of codes 128..255. Nothing for any other character.

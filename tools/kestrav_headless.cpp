@@ -1,5 +1,4 @@
 // kestrav-headless: the game on the headless test machine, for tests and replays.
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "platform/replay/key_script.h"
 #include "platform/replay/key_script_file.h"
 #include "platform/replay/quoted_text.h"
+#include "platform/stop_signals.h"
 #include "tools/pilot/test_pilot.h"
 
 namespace {
@@ -30,13 +30,6 @@ constexpr int kBadInput = 2;
 constexpr int kReplayDiverged = 3;
 // Without --until, how long the game may wait after the script's last key.
 constexpr double kIdleEnd = 600.0;
-
-// The signal that asked the run to end, 0 while none has.
-volatile std::sig_atomic_t stop_signal = 0;
-
-extern "C" void ask_to_stop(int signal_number) {
-  stop_signal = signal_number;
-}
 
 void complain(const std::string& message) {
   std::fprintf(stderr, "kestrav-headless: %s\n", message.c_str());
@@ -109,7 +102,7 @@ void note_ending(kv::HeadlessEnding ending, double now) {
     complain("the game waited ten minutes after the script's last key; the run ends" +
              std::string(at));
   if (ending == kv::HeadlessEnding::signal)
-    complain(std::string(stop_signal == SIGINT ? "SIGINT" : "SIGTERM") + " ended the run" + at);
+    complain(std::string(kv::stop_signal_name(*kv::stop_signal_flag())) + " ended the run" + at);
 }
 
 // Compares the replay's end with its recording's; false (after saying how) when they
@@ -144,9 +137,8 @@ int main(int argc, char** argv) {
   }
   bool ok = check_outputs(args);
 
-  std::signal(SIGINT, ask_to_stop);
-  std::signal(SIGTERM, ask_to_stop);
-  args.options.stop_signal = &stop_signal;
+  kv::catch_stop_signals();
+  args.options.stop_signal = kv::stop_signal_flag();
   if (!args.options.until_s) args.options.idle_end_s = kIdleEnd;
   args.options.keep_sound_log = !args.sound_log_path.empty();
   const double start_time_of_day = args.options.start_time_of_day;

@@ -1,29 +1,11 @@
 #include "platform/files/file_reader.h"
 
+#include "platform/files/file_type_words.h"
+
 namespace kv {
 
-namespace {
-
-std::string_view type_words(os::FileType type) {
-  switch (type) {
-    case os::FileType::folder:
-      return "a folder";
-    case os::FileType::fifo:
-      return "a FIFO";
-    case os::FileType::device:
-      return "a device";
-    case os::FileType::missing:
-    case os::FileType::regular:
-    case os::FileType::other:
-      break;
-  }
-  return "a special file";
-}
-
-}  // namespace
-
-FileRead read_file(const std::filesystem::path& path, const FileLimit& limit) {
-  os::BoundedRead read = os::read_regular_file(path, limit.bytes);
+FileRead read_file(const std::filesystem::path& path, const FileLimit& limit, os::Links links) {
+  os::BoundedRead read = os::read_regular_file(path, limit.bytes, links);
   FileRead out;
   out.type = read.type;
   out.error = read.error;
@@ -44,7 +26,7 @@ FileRead read_file(const std::filesystem::path& path, const FileLimit& limit) {
 std::string read_failure(const FileRead& read, const FileLimit& limit) {
   switch (read.status) {
     case FileRead::Status::not_a_file:
-      return "it is " + std::string(type_words(read.type)) + ", not a regular file";
+      return not_regular_words(read.type);
     case FileRead::Status::too_long:
       return "it is larger than " + size_words(limit.bytes) + ", the limit for " +
              std::string(limit.kind);

@@ -25,7 +25,7 @@ struct FileRead {
   enum class Status {
     ok,
     missing,     // nothing under that name
-    not_a_file,  // a folder, a FIFO or a device: never read, never waited on
+    not_a_file,  // a folder, a FIFO, a device or a refused link: never read, never waited on
     too_long,    // more than the kind's limit
     unreadable,  // the system refused to open or read it
   };
@@ -37,8 +37,9 @@ struct FileRead {
 };
 
 // The one reader of every file the game and its runner take from outside: a regular
-// file of at most `limit.bytes`, read whole.
-FileRead read_file(const std::filesystem::path& path, const FileLimit& limit);
+// file of at most `limit.bytes`, read whole; a link at `path` refused when told so.
+FileRead read_file(const std::filesystem::path& path, const FileLimit& limit,
+                   os::Links links = os::Links::followed);
 
 // Why a read failed, in a few words that fit after "cannot read FILE: ": "it is a
 // FIFO, not a regular file", "it is larger than 16 MB, the limit for a key script".

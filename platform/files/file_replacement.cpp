@@ -3,7 +3,9 @@
 #include <atomic>
 #include <charconv>
 
+#include "platform/files/file_type_words.h"
 #include "platform/files/utf8_path.h"
+
 namespace kv {
 
 namespace {
@@ -24,12 +26,13 @@ std::filesystem::path temporary_beside(const std::filesystem::path& target) {
                    std::to_string(os::process_id()) + "-" + std::to_string(++counter));
 }
 
-// A symbolic link, or something that is neither a regular file nor a folder.
-bool written_directly(const std::filesystem::path& path) {
-  if (os::file_type(path, false) == os::FileType::other) return true;
-  const os::FileType type = os::file_type(path);
-  return type != os::FileType::missing && type != os::FileType::regular &&
-         type != os::FileType::folder;
+// What stands at `path` itself, a link counted as a link.
+os::FileType found_at(const std::filesystem::path& path) {
+  return os::file_type(path, os::Links::refused);
+}
+
+bool replaceable(os::FileType type) {
+  return type == os::FileType::missing || type == os::FileType::regular;
 }
 
 bool all_digits(std::string_view text) {
@@ -57,13 +60,9 @@ FileReplacement::FileReplacement(const std::filesystem::path& path, WriteRules r
       fail(error);
       return;
     }
-  const os::FileType type = os::file_type(target_);
-  if (type == os::FileType::folder) {
-    fail(std::make_error_code(std::errc::is_a_directory));
-    return;
-  }
-  if (written_directly(target_)) {
-    if (const std::error_code error = file_.open_in_place(target_)) fail(error);
+  const os::FileType type = found_at(target_);
+  if (!replaceable(type)) {
+    refused_ = type;
     return;
   }
   const bool exists = type != os::FileType::missing;
@@ -102,13 +101,12 @@ bool FileReplacement::write(std::string_view bytes) {
 }
 
 std::string FileReplacement::commit() {
-  if (!file_.is_open()) return failure_ ? error() : "already written";
-  if (const std::error_code closed = file_.close(!temporary_.empty())) {
+  if (!file_.is_open()) return error().empty() ? "already written" : error();
+  if (const std::error_code closed = file_.close(true)) {
     fail(closed);
     discard();
     return error();
   }
-  if (temporary_.empty()) return {};
   if (const std::error_code renamed = os::rename_over(temporary_, target_)) {
     fail(renamed);
     discard();
@@ -128,6 +126,7 @@ std::string FileReplacement::commit() {
 }
 
 std::string FileReplacement::error() const {
+  if (refused_ != os::FileType::regular) return not_regular_words(refused_);
   return failure_ ? failure_.message() : std::string();
 }
 
@@ -163,12 +162,10 @@ std::string write_whole_file(const std::filesystem::path& path, std::string_view
 }
 
 std::string check_writable(const std::filesystem::path& path) {
-  const os::FileType type = os::file_type(path);
-  if (type == os::FileType::folder)
-    return std::make_error_code(std::errc::is_a_directory).message();
-  if (type != os::FileType::missing)
+  const os::FileType type = found_at(path);
+  if (!replaceable(type)) return not_regular_words(type);
+  if (type == os::FileType::regular)
     if (const std::error_code error = os::check_write_access(path)) return error.message();
-  if (written_directly(path)) return {};
   const std::filesystem::path probe = temporary_beside(path);
   os::OutputFile file;
   if (const std::error_code error = file.create_new(probe, os::FileAccess::private_file))

@@ -22,9 +22,9 @@ struct WriteRules {
 // after it and the writing process, which takes the target's place by a rename only
 // once everything is written and on the disk; a write that fails removes the new file
 // and changes nothing else. A private file is the owner's alone; any other keeps the
-// permissions of the file it replaces. A target that is a symbolic link or no regular
-// file (/dev/stdout, a pipe, a device) is written directly through its name, since
-// renaming over it would replace the link or the device itself.
+// permissions of the file it replaces. Only a regular file or nothing is replaced: a
+// target that is a symbolic link (even one pointing nowhere), a FIFO, a device or a
+// folder is refused as it is found, never opened, and nothing is written.
 class FileReplacement {
  public:
   // Opens the new file; error() says why when it could not.
@@ -41,6 +41,8 @@ class FileReplacement {
   std::string error() const;
   // The system's reason behind error().
   std::error_code failure() const { return failure_; }
+  // What the target was when it was refused for being no regular file; `regular` else.
+  os::FileType refused() const { return refused_; }
 
  private:
   void fail(std::error_code error);  // keeps the first reason
@@ -48,10 +50,11 @@ class FileReplacement {
   void clear_leftovers() const;
 
   std::filesystem::path target_;
-  std::filesystem::path temporary_;  // empty when the target is written directly
+  std::filesystem::path temporary_;
   WriteRules rules_;
   os::OutputFile file_;
   std::error_code failure_;
+  os::FileType refused_ = os::FileType::regular;
 };
 
 // The whole file at once; "" or what went wrong.
@@ -59,7 +62,7 @@ std::string write_whole_file(const std::filesystem::path& path, std::string_view
                              WriteRules rules = {});
 
 // Whether a file could be written at `path` now, without changing anything there: ""
-// or the reason ("No such file or directory", "Is a directory").
+// or the reason ("No such file or directory", "it is a FIFO, not a regular file").
 std::string check_writable(const std::filesystem::path& path);
 
 // Whether `name` is one that a writer of `target_name` gave its new file, and which

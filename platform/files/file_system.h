@@ -15,19 +15,25 @@ namespace kv::os {
 // browser). Nothing here decides what to do with a file: the bounded reader and the
 // whole-file writer do. Errors come back as the system's own codes.
 
-// What a name points at once links are followed.
-enum class FileType { missing, regular, folder, fifo, device, other };
+// What a name is: `link` only where links are not followed.
+enum class FileType { missing, regular, folder, fifo, device, link, other };
+
+// Whether a symbolic link (on Windows, any reparse point) at the name itself is taken
+// to what it points at, or counts as what it is.
+enum class Links { followed, refused };
 
 // A read that never waits: a FIFO without a writer or a device is reported by its
 // type and not read at all; a regular file is read up to `limit` bytes, `too_long`
-// set (and nothing kept) when it holds more.
+// set (and nothing kept) when it holds more. With links refused, a link is reported
+// as `link` and not opened.
 struct BoundedRead {
   std::error_code error;              // the system refused to open or read it
   FileType type = FileType::missing;  // what the name points at, when it was opened
   bool too_long = false;
   std::string bytes;
 };
-BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t limit);
+BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t limit,
+                              Links links = Links::followed);
 
 // How a new file may be seen by others.
 enum class FileAccess {
@@ -43,10 +49,9 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Creates `path`, which must not exist yet (file_exists when it does).
+  // Creates `path`, which must not exist yet (file_exists when it does), as a regular
+  // file; never follows a link there, never waits.
   std::error_code create_new(const std::filesystem::path& path, FileAccess access);
-  // Opens `path` as it stands (a device, or the file behind a link), emptied.
-  std::error_code open_in_place(const std::filesystem::path& path);
   // Gives the open file the permissions of the file at `model`.
   void copy_permissions_from(const std::filesystem::path& model);
   // All of `bytes`, or why not (no_space_on_device when the disk takes nothing).
@@ -59,8 +64,8 @@ class OutputFile {
   std::intptr_t handle_ = -1;
 };
 
-// What `path` points at; `follow_link` false tells a symbolic link as `other`.
-FileType file_type(const std::filesystem::path& path, bool follow_link = true);
+// What `path` is, found without reading it (so without ever waiting on a FIFO or device).
+FileType file_type(const std::filesystem::path& path, Links links = Links::followed);
 // Whether this user may write the existing file at `path`: {} or why not.
 std::error_code check_write_access(const std::filesystem::path& path);
 // Creates the folder and each missing parent, each one private to its owner; a folder

@@ -44,12 +44,20 @@ class Descriptor {
 
 }  // namespace
 
-BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t limit) {
+BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t limit, Links links) {
   BoundedRead out;
-  // Non-blocking, so that a FIFO without a writer or a terminal cannot hold the game up.
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  // Anything but a regular file is told by its name alone, never opened.
+  out.type = file_type(path, links);
+  if (out.type != FileType::regular && out.type != FileType::missing) return out;
+  // Non-blocking and no-follow as well, for what is put there from now on: a FIFO
+  // without a writer or a terminal cannot hold the game up.
+  const int no_follow = links == Links::refused ? O_NOFOLLOW : 0;
+  const Descriptor file(
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | no_follow));
   if (file.get() < 0) {
-    out.error = last_error();
+    const bool link_put_there = errno == ELOOP && no_follow;
+    if (!link_put_there) out.error = last_error();
+    out.type = link_put_there ? FileType::link : FileType::missing;
     return out;
   }
   struct stat st {};
@@ -89,14 +97,9 @@ OutputFile::~OutputFile() {
 
 std::error_code OutputFile::create_new(const std::filesystem::path& path, FileAccess access) {
   const mode_t mode = access == FileAccess::private_file ? 0600 : 0666;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-  if (fd < 0) return last_error();
-  handle_ = fd;
-  return {};
-}
-
-std::error_code OutputFile::open_in_place(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  const int fd =
+      ::open(path.c_str(),
+             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, mode);
   if (fd < 0) return last_error();
   handle_ = fd;
   return {};
@@ -104,7 +107,7 @@ std::error_code OutputFile::open_in_place(const std::filesystem::path& path) {
 
 void OutputFile::copy_permissions_from(const std::filesystem::path& model) {
   struct stat st {};
-  if (handle_ >= 0 && ::stat(model.c_str(), &st) == 0)
+  if (handle_ >= 0 && ::lstat(model.c_str(), &st) == 0 && S_ISREG(st.st_mode))
     (void)::fchmod(static_cast<int>(handle_), st.st_mode & 07777);
 }
 
@@ -129,11 +132,11 @@ std::error_code OutputFile::close(bool durable) {
   return error;
 }
 
-FileType file_type(const std::filesystem::path& path, bool follow_link) {
+FileType file_type(const std::filesystem::path& path, Links links) {
   struct stat st {};
-  const int r = follow_link ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+  const int r = links == Links::followed ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
   if (r != 0) return FileType::missing;
-  if (!follow_link && S_ISLNK(st.st_mode)) return FileType::other;
+  if (S_ISLNK(st.st_mode)) return FileType::link;
   return type_of(st.st_mode);
 }
 
@@ -154,13 +157,22 @@ std::error_code make_private_folders(const std::filesystem::path& dir) {
   return {};
 }
 
+// In TMPDIR when it names a folder where one can be made, else in /tmp.
 std::error_code make_private_temp_folder(std::filesystem::path& made) {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern =
-      (base && *base == '/' ? std::string(base) : std::string("/tmp")) + "/kestravondel-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) return last_error();
-  made = pattern;
-  return {};
+  std::vector<std::string> bases;
+  if (base && *base == '/') bases.emplace_back(base);
+  bases.emplace_back("/tmp");
+  std::error_code error;
+  for (const std::string& at : bases) {
+    std::string pattern = at + "/kestravondel-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      made = pattern;
+      return {};
+    }
+    if (!error) error = last_error();
+  }
+  return error;
 }
 
 std::error_code rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -12,6 +12,12 @@ SaveFileResult failed(SaveFileStatus status, std::error_code error = {}) {
   return {status, error, {}};
 }
 
+SaveFileResult refused(os::FileType type) {
+  SaveFileResult r = failed(SaveFileStatus::not_a_file);
+  r.type = type;
+  return r;
+}
+
 constexpr WriteRules kSaveRules{os::FileAccess::private_file, true, true, true};
 
 }  // namespace
@@ -26,19 +32,20 @@ SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_vie
   if (!plain_file_name(name)) return failed(SaveFileStatus::bad_name);
   FileReplacement file(dir / utf8_path(name), kSaveRules);
   if (file.write(bytes) && file.commit().empty()) return {};
+  if (file.refused() != os::FileType::regular) return refused(file.refused());
   return failed(SaveFileStatus::unwritable, file.failure());
 }
 
 SaveFileResult read_save_file(const std::filesystem::path& dir, std::string_view name) {
   if (!plain_file_name(name)) return failed(SaveFileStatus::bad_name);
-  FileRead read = read_file(dir / utf8_path(name), kSaveFileLimit);
+  FileRead read = read_file(dir / utf8_path(name), kSaveFileLimit, os::Links::refused);
   switch (read.status) {
     case FileRead::Status::ok:
       return {SaveFileStatus::ok, {}, std::move(read.bytes)};
     case FileRead::Status::missing:
       return failed(SaveFileStatus::missing);
     case FileRead::Status::not_a_file:
-      return failed(SaveFileStatus::not_a_file);
+      return refused(read.type);
     case FileRead::Status::too_long:
       return failed(SaveFileStatus::too_long);
     case FileRead::Status::unreadable:

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files/file_system.h"
+
 namespace kv {
 
 // Whole save files in the save folder, through the game's one reader and one writer.
@@ -15,7 +17,7 @@ enum class SaveFileStatus {
   ok,
   bad_name,    // not one plain name of the folder
   missing,     // no file of that name
-  not_a_file,  // a folder, a pipe or a device sits under that name
+  not_a_file,  // a link, a folder, a pipe or a device sits under that name
   too_long,    // longer than a saved game can be
   unreadable,  // the system refused to open or read it
   unwritable,  // the system refused to create, write or rename it
@@ -23,8 +25,9 @@ enum class SaveFileStatus {
 
 struct SaveFileResult {
   SaveFileStatus status = SaveFileStatus::ok;
-  std::error_code error;  // the system's reason for unreadable and unwritable
-  std::string bytes;      // the file's contents, for a read that succeeded
+  std::error_code error;                      // the system's reason for unreadable and unwritable
+  std::string bytes;                          // the file's contents, for a read that succeeded
+  os::FileType type = os::FileType::regular;  // what sits there, for not_a_file
   bool ok() const { return status == SaveFileStatus::ok; }
 };
 
@@ -32,7 +35,8 @@ struct SaveFileResult {
 bool plain_file_name(std::string_view name);
 
 // Replaces `dir`/`name` with `bytes` so that the old file stays whole until the new
-// one is complete on disk, the folder flushed after the rename. The folder (and any
+// one is complete on disk, the folder flushed after the rename; a name where anything
+// but a regular file sits (a symbolic link too) is refused and left as it is. The folder (and any
 // missing parent) is created private to the player when it does not exist yet; the
 // file is private too. A failed write leaves the old file as it was and no temporary
 // file behind; a good one also clears away what saves of this name killed half-way
@@ -41,7 +45,7 @@ SaveFileResult write_save_file(const std::filesystem::path& dir, std::string_vie
                                std::string_view bytes);
 
 // The whole of `dir`/`name`, refused when it is longer than a saved game can be.
-// Never waits on a pipe or device placed under that name.
+// Never waits on a pipe or device placed under that name, never follows a link.
 SaveFileResult read_save_file(const std::filesystem::path& dir, std::string_view name);
 
 }  // namespace kv

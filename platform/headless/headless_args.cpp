@@ -24,8 +24,8 @@ const char* const kHeadlessUsage =
     "  --save-dir DIR        the game's C:\\ drive (default: the game's own save folder)\n"
     "  --real-time           run on the real clock instead of the virtual one\n"
     "TIME is seconds of the run, up to a day. Without --until the run ends once the script\n"
-    "has no keys left and the game has waited ten minutes since the last one; SIGINT and\n"
-    "SIGTERM end it as --until does. Exit status: 0 when the game ends or the run is\n"
+    "has no keys left and the game has waited ten minutes since the last one; SIGINT,\n"
+    "SIGTERM and SIGHUP end it as --until does. Exit status: 0 when the game ends or the run is\n"
     "ended, 1 when an output file cannot be written, 2 for a bad command line, key script\n"
     "or recording, 3 when a replay went otherwise than its recording.\n";
 

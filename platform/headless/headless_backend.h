@@ -52,7 +52,7 @@ enum class HeadlessEnding {
   by_game,        // quit, death screen or victory
   until,          // the end time of the run
   idle,           // the script had no keys left and the game waited `idle_end_s`
-  signal,         // SIGINT or SIGTERM
+  signal,         // SIGINT, SIGTERM or SIGHUP
   recording_end,  // the replay reached the point where its recording's window closed
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/files/file_replacement.h"
 #include "platform/headless/screen_rgb.h"
+#include "platform/replay/quoted_text.h"
 
 namespace kv {
 namespace {
@@ -30,10 +31,10 @@ std::string write_png(int width, int height, png_uint_32 format, const std::uint
   if (!made) {
     std::string why = image.message[0] ? image.message : "the picture could not be made";
     png_image_free(&image);
-    return "cannot write " + path + ": " + why;
+    return "cannot write " + printable_text(path) + ": " + why;
   }
   const std::string error = write_whole_file(path, png);
-  return error.empty() ? error : "cannot write " + path + ": " + error;
+  return error.empty() ? error : "cannot write " + printable_text(path) + ": " + error;
 }
 
 }  // namespace

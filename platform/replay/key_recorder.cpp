@@ -12,6 +12,9 @@ namespace kv {
 
 namespace {
 
+// Once in place, a recording clears what recordings of its name killed half-way left.
+constexpr WriteRules kRecordingRules{os::FileAccess::shared, false, false, true};
+
 std::string how_text(const RunEnd& end) {
   switch (end.how) {
     case RunEnd::How::at_read:
@@ -39,7 +42,7 @@ std::string seconds_text(double s, const char* format = "%.6f") {
 }  // namespace
 
 KeyRecorder::KeyRecorder(const std::filesystem::path& path, double start_time_of_day)
-    : file_(path) {
+    : file_(path, kRecordingRules) {
   line(
       "# KESTRAVONDEL! recording: replay it with kestrav --replay FILE or kestrav-headless"
       " --replay FILE");

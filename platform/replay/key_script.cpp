@@ -76,7 +76,8 @@ std::vector<std::string> line_keys(std::string_view field, int line) {
       const std::optional<char> code = c ? cp437_code(*c) : std::nullopt;
       if (!code)
         throw KeyScriptError(line, "the text's " + quoted_text(text.substr(start, at - start)) +
-                                       " is no character of the game's (code page 437)");
+                                       (c ? " is no character of the game's (code page 437)"
+                                          : " is not UTF-8 text"));
       keys.emplace_back(1, *code);
     }
     return keys;
@@ -327,7 +328,7 @@ std::optional<double> parse_seconds(std::string_view text) {
 }
 
 KeyScript parse_key_script(std::string_view script) {
-  return ScriptReader().read(script);
+  return ScriptReader().read(without_byte_order_mark(script));
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "platform/cp437.h"
 
@@ -17,19 +18,14 @@ void append_escaped_byte(std::string& out, char byte) {
   out += buf;
 }
 
-}  // namespace
-
-std::string quoted_text(std::string_view text) {
-  std::string out = "\"";
-  int shown = 0;
-  for (std::size_t at = 0; at < text.size(); ++shown) {
-    if (shown == kLongestQuote) {
-      out += "\"...";
-      return out;
-    }
+// Appends the characters of `text`, escaped, up to `longest` of them (and
+// the double quote too where `quoted`); returns where it stopped.
+std::size_t append_escaped(std::string& out, std::string_view text, bool quoted, int longest) {
+  std::size_t at = 0;
+  for (int shown = 0; at < text.size() && shown < longest; ++shown) {
     const std::size_t start = at;
     const std::optional<char32_t> c = next_code_point(text, at);
-    if (c && (*c == '"' || *c == '\\')) {
+    if (c && ((quoted && *c == '"') || *c == '\\')) {
       out += '\\';
       out += static_cast<char>(*c);
     } else if (c && ((*c >= 0x20 && *c < 0x7F) || *c >= 0xA0)) {
@@ -38,7 +34,21 @@ std::string quoted_text(std::string_view text) {
       for (std::size_t i = start; i < at; ++i) append_escaped_byte(out, text[i]);
     }
   }
-  return out + "\"";
+  return at;
+}
+
+}  // namespace
+
+std::string quoted_text(std::string_view text) {
+  std::string out = "\"";
+  const std::size_t shown = append_escaped(out, text, true, kLongestQuote);
+  return out + (shown < text.size() ? "\"..." : "\"");
+}
+
+std::string printable_text(std::string_view text) {
+  std::string out;
+  append_escaped(out, text, false, std::numeric_limits<int>::max());
+  return out;
 }
 
 }  // namespace kv

@@ -11,4 +11,8 @@ namespace kv {
 // with "...".
 std::string quoted_text(std::string_view text);
 
+// Someone's text where a message gives it whole and unquoted (a path): backslashes
+// escaped, control characters and bytes that are not UTF-8 as \xNN.
+std::string printable_text(std::string_view text);
+
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "platform/sdl/screenshot.h"
 
 #include "platform/headless/png_writer.h"
+#include "platform/replay/quoted_text.h"
 #include "platform/sdl/user_dirs.h"
 #include "platform/window/screenshot_name.h"
 
@@ -10,7 +11,7 @@ std::string write_screenshot(const Screen& screen) {
   const std::filesystem::path file = new_screenshot_name(pictures_folder(), ".png");
   if (const std::string why = write_screen_png(screen, file.string()); !why.empty())
     return "cannot write the screenshot: " + why;
-  return "screenshot written to " + file.string();
+  return "screenshot written to " + printable_text(file.string());
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/stop_signals.h"
 
 namespace kv {
 
@@ -41,14 +42,20 @@ void SdlBackend::take_events(KeyBuffer& keys) {
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) take(e, &keys);
   for (const std::string& key : pads_.repeats(seconds_now())) hand_in(&keys, key);
-  if (window_.x11().window_gone() || pads_.quit_held(seconds_now())) throw ProgramEnd{};
+  end_if_asked();
 }
 
 void SdlBackend::wait_paused(int ms) {
   audio_.rest_if_silent();
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, ms)) take(e, nullptr);
-  if (window_.x11().window_gone() || pads_.quit_held(seconds_now())) throw ProgramEnd{};
+  end_if_asked();
+}
+
+// The window destroyed from outside, the controller's quit held, or a stop signal.
+void SdlBackend::end_if_asked() {
+  if (window_.x11().window_gone() || pads_.quit_held(seconds_now()) || stop_asked())
+    throw ProgramEnd{};
 }
 
 void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {

@@ -40,6 +40,8 @@ class SdlBackend final : public RealWindowBackend {
   std::string write_screenshot(const Screen& screen) override;
   // One event from SDL; its keys go to `keys` (nowhere while paused: nullptr).
   void take(const SDL_Event& event, KeyBuffer* keys);
+  // Ends the game (ProgramEnd) when something outside it asked it to end.
+  void end_if_asked();
 
   SdlSession session_;
   GameWindow window_;

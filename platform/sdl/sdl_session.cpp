@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/sdl/sdl_start_failure.h"
+#include "platform/stop_signals.h"
 
 namespace kv {
 
@@ -19,6 +20,9 @@ bool is_off_screen(std::string_view driver) {
 SdlSession::SdlSession() {
   // Another window taking the focus must not minimise the game's.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The game's own handlers end it on SIGHUP too, which SDL's leave to kill it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catch_stop_signals();
   // The window's class is the one the menu entry names (StartupWMClass), whatever the
   // program's file is called; a class the player set in the environment stays.
   setenv("SDL_VIDEO_X11_WMCLASS", "kestrav", 0);

@@ -96,17 +96,40 @@ FileType type_of(HANDLE h) {
   }
 }
 
+// A symbolic link, a junction or any other reparse point at the name itself, told by
+// its attributes alone.
+bool reparse_point_at(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool reparse_point(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return GetFileInformationByHandle(h, &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// The flags that open the name itself rather than what a link there points at.
+DWORD link_flags(Links links) {
+  return links == Links::refused ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+}
+
 }  // namespace
 
-BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t limit) {
+BoundedRead read_regular_file(const std::filesystem::path& path, std::size_t limit, Links links) {
   BoundedRead out;
+  if (links == Links::refused && reparse_point_at(path)) {
+    out.type = FileType::link;
+    return out;
+  }
   const Handle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                FILE_FLAG_BACKUP_SEMANTICS | link_flags(links), nullptr));
   if (!file.ok()) {
     out.error = last_error_at(path);
     return out;
   }
-  out.type = type_of(file.get());
+  out.type =
+      links == Links::refused && reparse_point(file.get()) ? FileType::link : type_of(file.get());
   if (out.type != FileType::regular) return out;
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file.get(), &size) && static_cast<std::uintmax_t>(size.QuadPart) > limit) {
@@ -137,20 +160,12 @@ OutputFile::~OutputFile() {
 }
 
 // The folder of the game's files is the user's own (%APPDATA%), so a new file is as
-// private as the folder makes it in either case.
+// private as the folder makes it in either case. A link already there is taken for
+// the name being taken, never followed.
 std::error_code OutputFile::create_new(const std::filesystem::path& path, FileAccess) {
   const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+                               FILE_ATTRIBUTE_NORMAL | link_flags(Links::refused), nullptr);
   if (h == INVALID_HANDLE_VALUE) return last_error_at(path);
-  handle_ = reinterpret_cast<std::intptr_t>(h);
-  return {};
-}
-
-std::error_code OutputFile::open_in_place(const std::filesystem::path& path) {
-  const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return last_error();
-  if (GetFileType(h) == FILE_TYPE_DISK) SetEndOfFile(h);
   handle_ = reinterpret_cast<std::intptr_t>(h);
   return {};
 }
@@ -181,20 +196,16 @@ std::error_code OutputFile::close(bool durable) {
   return error;
 }
 
-FileType file_type(const std::filesystem::path& path, bool follow_link) {
-  const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (follow_link ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-  const Handle h(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
+FileType file_type(const std::filesystem::path& path, Links links) {
+  if (links == Links::refused && reparse_point_at(path)) return FileType::link;
+  const Handle h(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS | link_flags(links), nullptr));
   if (!h.ok()) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return FileType::missing;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FileType::folder : FileType::other;
   }
-  if (!follow_link) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileInformationByHandle(h.get(), &info) &&
-        (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-      return FileType::other;
-  }
+  if (links == Links::refused && reparse_point(h.get())) return FileType::link;
   return type_of(h.get());
 }
 

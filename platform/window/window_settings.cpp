@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
@@ -81,7 +82,7 @@ SettingsRead read_window_settings(const std::filesystem::path& file) {
                    read_failure(bytes, kSettingsLimit) + ")" + not_remembered;
     return read;
   }
-  const SettingsText parsed = parse_window_settings(bytes.bytes);
+  const SettingsText parsed = parse_window_settings(without_byte_order_mark(bytes.bytes));
   if (parsed.bad_line != 0) {
     read.warning = "the settings in " + utf8_text(file) + " are not readable (line " +
                    std::to_string(parsed.bad_line) + ")" + not_remembered;
@@ -108,6 +109,7 @@ std::optional<std::string> write_window_settings(const std::filesystem::path& fi
                                                  const WindowSettings& s) {
   WriteRules rules;
   rules.make_folders = true;
+  rules.clear_leftovers = true;
   if (const std::string why = write_whole_file(file, window_settings_text(s), rules); !why.empty())
     return "cannot write the settings to " + utf8_text(file) + ": " + why;
   return std::nullopt;

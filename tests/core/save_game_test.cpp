@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -353,6 +355,61 @@ TEST_F(SaveLoad, ASaveTheSystemRefusesSaysSoAndKeepsTheGame) {
   EXPECT_EQ(blocked.row(1).substr(0, 9), "Energy: 7");
 }
 
+// Where the player's name leads to anything but a regular file, the save writes
+// nothing anywhere, says so where the prompt was, and the game goes on as it was: a
+// link (another user's, in a folder others can write) never makes the save overwrite
+// the file it points at.
+TEST_F(SaveLoad, ASaveWhereNoRegularFileStandsWritesNothingAndSaysSo) {
+  const fs::path victim = folder_.path() / "victim.txt";
+  const std::string good = std::string(kGoodLine) + "\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> put;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a link to another file", [&] { fs::create_symlink(victim, save_file("Ann.sav")); },
+       "The game could not be saved: C:\\Ann.sav is a symbolic link."},
+      {"a link to nothing",
+       [&] { fs::create_symlink(folder_.path() / "nowhere.txt", save_file("Ann.sav")); },
+       "The game could not be saved: C:\\Ann.sav is a symbolic link."},
+      {"a link to a real save", [&] { fs::create_symlink("Good.sav", save_file("Ann.sav")); },
+       "The game could not be saved: C:\\Ann.sav is a symbolic link."},
+      {"a FIFO without a reader",
+       [&] { ASSERT_EQ(::mkfifo(save_file("Ann.sav").c_str(), 0600), 0); },
+       "The game could not be saved: C:\\Ann.sav is a FIFO."},
+      {"a folder", [&] { fs::create_directory(save_file("Ann.sav")); },
+       "The game could not be saved: C:\\Ann.sav is a folder."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayingGame game(saves());
+    fs::remove_all(saves());
+    fs::create_directories(saves());
+    fs::remove(victim);
+    test::put_file(victim, "the player's own letter\n");
+    test::put_file(save_file("Good.sav"), good);
+    c.put();
+    const fs::file_status before = fs::symlink_status(save_file("Ann.sav"));
+    game.s().enemy_speed = 0.71234567f;
+    const std::string state = game.unsaved_state();
+    game.save("Ann");
+    EXPECT_EQ(game.last_line(), c.message);
+    EXPECT_EQ(game.s().enemy_speed, 0.71234567f);
+    EXPECT_EQ(game.unsaved_state(), state);
+    EXPECT_EQ(test::file_bytes(victim), "the player's own letter\n");
+    EXPECT_EQ(test::file_bytes(save_file("Good.sav")), good);
+    EXPECT_FALSE(fs::exists(folder_.path() / "nowhere.txt"));
+    EXPECT_EQ(fs::symlink_status(save_file("Ann.sav")).type(), before.type());
+    EXPECT_EQ(std::distance(fs::directory_iterator(saves()), fs::directory_iterator()), 2)
+        << "Ann.sav and Good.sav, no temporary file";
+    // The game goes on: a save under another name still works.
+    game.save("Bo");
+    EXPECT_EQ(game.s().enemy_speed, 0.7123457f);
+    EXPECT_TRUE(fs::is_regular_file(save_file("Bo.sav")));
+  }
+}
+
 // A running game holding what no file can give back is not saved, and the old save
 // under that name stays.
 TEST_F(SaveLoad, AGameThatCouldNotBeLoadedAgainIsNotSaved) {
@@ -395,13 +452,16 @@ TEST_F(SaveLoad, AFileThatIsNoSavedGameSaysWhyAndChangesNothing) {
     return line + "\r\n";
   };
   struct Case {
-    std::string bytes;  // "<none>": no file; "<folder>", "<pipe>": that instead of a file
+    // "<none>": no file; "<folder>", "<pipe>", "<link>" (to a good save): that instead
+    // of a file
+    std::string bytes;
     std::string message;
   };
   const Case cases[] = {
       {"<none>", "No game is saved under that name."},
-      {"<folder>", "The saved game cannot be read: it is not a file."},
-      {"<pipe>", "The saved game cannot be read: it is not a file."},
+      {"<folder>", "The saved game cannot be read: C:\\Ann.sav is a folder."},
+      {"<pipe>", "The saved game cannot be read: C:\\Ann.sav is a FIFO."},
+      {"<link>", "The saved game cannot be read: C:\\Ann.sav is a symbolic link."},
       {std::string(5000, '7'), "That file is longer than 4096 bytes: too long to be a saved game."},
       {"", "The saved game is empty."},
       {" \r\n", "The saved game is empty."},
@@ -439,6 +499,9 @@ TEST_F(SaveLoad, AFileThatIsNoSavedGameSaysWhyAndChangesNothing) {
       fs::create_directories(save_file("Ann.sav"));
     } else if (c.bytes == "<pipe>") {
       ASSERT_EQ(::mkfifo(save_file("Ann.sav").c_str(), 0600), 0);
+    } else if (c.bytes == "<link>") {
+      test::put_file(save_file("Good.sav"), good + "\r\n");
+      fs::create_symlink("Good.sav", save_file("Ann.sav"));
     } else if (c.bytes != "<none>") {
       test::put_file(save_file("Ann.sav"), c.bytes);
     }

@@ -6,7 +6,8 @@
 # 640x480 again; a garbled settings file gets one warning and the game starts with
 # the defaults (the largest window that fits), leaving the file as it was, even when
 # --scale 1 asks for a remembered setting; a FIFO or a link to /dev/zero as the settings
-# file gets one warning too and the window opens.
+# file gets one warning too and the window opens. A --record or --state where a FIFO or
+# a link stands is refused at once, with status 2.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bin="${KESTRAV_BIN:?}"
@@ -35,7 +36,13 @@ run_bare --version
 grep -Eq '^kestrav [0-9]+\.[0-9]+\.[0-9]+$' "$out/stdout" || { echo "--version printed:"; cat "$out/stdout"; exit 1; }
 echo "--version: status 0, \"$(cat "$out/stdout")\""
 
-for bad in "--frobnicate" "--scale 0" "--volume loud" "extra"; do
+# A recording or a state dump named where a FIFO without a reader or a link stands is
+# refused at once, and the link's file is left as it was.
+mkfifo "$out/fifo"
+printf 'the player'"'"'s own letter\n' >"$out/letter"
+ln -s "$out/letter" "$out/link"
+for bad in "--frobnicate" "--scale 0" "--volume loud" "extra" "--record $out/fifo" \
+  "--state $out/link"; do
   # shellcheck disable=SC2086 # the option and its value are two words
   run_bare $bad
   [ "$status" -eq 2 ] || { echo "\"$bad\" ended with status $status, wanted 2"; exit 1; }
@@ -43,6 +50,7 @@ for bad in "--frobnicate" "--scale 0" "--volume loud" "extra"; do
   [ ! -s "$out/stdout" ] || { echo "\"$bad\" wrote to standard output"; exit 1; }
   echo "\"$bad\": status 2, \"$(cat "$out/stderr")\""
 done
+[ "$(cat "$out/letter")" = "the player's own letter" ] || { echo "the link's file changed"; exit 1; }
 [ ! -e "$out/config" ] || { echo "a command line that played nothing wrote settings"; exit 1; }
 rm -rf "$out"
 

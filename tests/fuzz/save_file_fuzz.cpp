@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kv::SaveFileResult read = kv::read_save_file(folder(), "Ann.sav");
   if (!read.ok()) {
     check(read.status == kv::SaveFileStatus::too_long && size > 4096);
-    check_message(kv::load_file_message(read));
+    check_message(kv::load_file_message(read, "C:\\Ann.sav"));
     return 0;
   }
   check(read.bytes.size() == size);

@@ -40,7 +40,9 @@ std::string HeadlessRun::read(std::string_view name) const {
 int HeadlessRun::run(const std::vector<std::string>& args) {
   const std::string out_file = path(".stdout").string();
   const std::string err_file = path(".stderr").string();
-  std::vector<std::string> argv_text{KESTRAV_HEADLESS_BIN};
+  std::vector<std::string> argv_text;
+  if (run_time_limit_) argv_text = {"timeout", "-s", "KILL", std::to_string(*run_time_limit_)};
+  argv_text.emplace_back(KESTRAV_HEADLESS_BIN);
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argv_text) argv.push_back(a.data());
@@ -67,7 +69,7 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
   pid_t pid = 0;
   // The player's folders and the temporary folder are the run directory's own.
   std::vector<std::string> env_text = {"XDG_DATA_HOME=" + path("data").string(),
-                                       "TMPDIR=" + path("tmp").string()};
+                                       "TMPDIR=" + temp_folder_.value_or(path("tmp").string())};
   for (char** e = environ; *e; ++e) {
     const std::string_view entry = *e;
     if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("TMPDIR="))
@@ -76,7 +78,7 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
   std::vector<char*> env;
   for (std::string& e : env_text) env.push_back(e.data());
   env.push_back(nullptr);
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   if (file_size_limit_) {
     setrlimit(RLIMIT_FSIZE, &old_limit);

@@ -31,11 +31,18 @@ class HeadlessRun {
   // Runs from now on may write files of at most this many bytes (a longer write fails
   // with "File too large"), as on a disk that fills up.
   void limit_file_size(std::size_t bytes) { file_size_limit_ = bytes; }
+  // Runs from now on are killed after this many seconds (status 137), so that a run
+  // that hangs fails its test instead of holding it up.
+  void limit_run_time(int seconds) { run_time_limit_ = seconds; }
+  // Runs from now on have TMPDIR set to this instead of the run directory's "tmp".
+  void set_temp_folder(std::string folder) { temp_folder_ = std::move(folder); }
   const std::string& err() const { return err_; }
 
  private:
   std::filesystem::path dir_;
   std::optional<std::size_t> file_size_limit_;
+  std::optional<int> run_time_limit_;
+  std::optional<std::string> temp_folder_;
   std::string out_;
   std::string err_;
 };

@@ -71,16 +71,48 @@ TEST(HeadlessFaults, AWriteThatFailsLeavesWhatWasThere) {
                          "temporary folder";
 }
 
-TEST(HeadlessFaults, ALinkOrADeviceIsWrittenThroughAndKept) {
-  HeadlessRun r;
-  std::filesystem::create_symlink("/dev/full", r.path("full.png"));
-  std::filesystem::create_symlink("/dev/stdout", r.path("out.json"));
-  EXPECT_EQ(r.run({"--until", "0.5", "--snap", "0.2:full.png", "--state", "out.json"}), 1);
-  EXPECT_NE(r.err().find("full.png: No space left on device"), std::string::npos) << r.err();
-  EXPECT_TRUE(std::filesystem::is_symlink(r.path("full.png")));
-  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
-  EXPECT_TRUE(std::filesystem::is_symlink(r.path("out.json")));
-  EXPECT_NE(r.out().find("\"frames\": "), std::string::npos) << "the state went to stdout";
+// An output named where anything but a regular file stands is refused before the run,
+// at once, with the reason, and left as it is: nothing is written through a link, and
+// no FIFO without a reader or device holds the run up.
+TEST(HeadlessFaults, AnOutputWhereNoRegularFileStandsIsRefusedAndLeftAsItIs) {
+  struct Target {
+    const char* what;
+    std::string path;
+    const char* reason;
+  };
+  const std::vector<Target> targets = {
+      {"a link to a file", "linked", "it is a symbolic link, not a regular file"},
+      {"a link to nothing", "dangling", "it is a symbolic link, not a regular file"},
+      {"a FIFO without a reader", "fifo", "it is a FIFO, not a regular file"},
+      {"a device", "/dev/null", "it is a device, not a regular file"},
+      {"a folder", "folder", "it is a folder, not a regular file"},
+  };
+  for (const char* option : {"--state", "--record", "--sound-log", "--snap"}) {
+    for (const Target& target : targets) {
+      SCOPED_TRACE(std::string(option) + " " + target.what);
+      HeadlessRun r;
+      r.write("victim.txt", "the player's own letter\n");
+      std::filesystem::create_symlink("victim.txt", r.path("linked"));
+      std::filesystem::create_symlink("nowhere.txt", r.path("dangling"));
+      ASSERT_EQ(::mkfifo(r.path("fifo").c_str(), 0600), 0);
+      std::filesystem::create_directory(r.path("folder"));
+      const std::filesystem::file_status before =
+          std::filesystem::symlink_status(r.path(target.path));
+      const std::string value =
+          std::string_view(option) == "--snap" ? "0.2:" + target.path : target.path;
+      r.limit_run_time(20);
+      EXPECT_EQ(r.run({"--until", "0.5", option, value}), 1) << r.err();
+      expect_one_clean_line(r.err());
+      EXPECT_NE(r.err().find(std::string(option) + " \"" + target.path +
+                             "\": cannot write there: " + target.reason),
+                std::string::npos)
+          << r.err();
+      EXPECT_EQ(r.read("victim.txt"), "the player's own letter\n");
+      EXPECT_FALSE(std::filesystem::exists(r.path("nowhere.txt")));
+      EXPECT_EQ(std::filesystem::symlink_status(r.path(target.path)).type(), before.type());
+      EXPECT_TRUE(std::filesystem::is_empty(r.path("folder")));
+    }
+  }
 }
 
 TEST(HeadlessFaults, EveryOutputIsCheckedBeforeTheRunWithTheReason) {
@@ -91,8 +123,8 @@ TEST(HeadlessFaults, EveryOutputIsCheckedBeforeTheRunWithTheReason) {
             1);
   const std::vector<std::string> says = {
       "--state \"no/dir/st.json\": cannot write there: No such file or directory",
-      "--sound-log \"pictures\": cannot write there: Is a directory",
-      "--snap \"pictures\": cannot write there: Is a directory",
+      "--sound-log \"pictures\": cannot write there: it is a folder, not a regular file",
+      "--snap \"pictures\": cannot write there: it is a folder, not a regular file",
       "--record \"no/rec.txt\": cannot write there: No such file or directory",
   };
   for (const std::string& line : says) EXPECT_NE(r.err().find(line), std::string::npos) << r.err();
@@ -169,6 +201,10 @@ TEST(HeadlessFaults, ScriptCharactersAreTypedInTheGamesCharacterSet) {
       {"1 \xe9\n", "the key \"\\xE9\" is not UTF-8 text"},
       {"1 \xe2\x82\xac\n", "the key \"\xe2\x82\xac\" is no character of the game's"},
       {"1 \"a\xe2\x82\xac\"\n", "the text's \"\xe2\x82\xac\" is no character of the game's"},
+      // A "/" and a "1" spelled longer than UTF-8 allows, and a UTF-16 surrogate.
+      {"1 \xc0\xaf\n", "the key \"\\xC0\\xAF\" is not UTF-8 text"},
+      {"1 \"a\xe0\x80\xb1\"\n", "the text's \"\\xE0\\x80\\xB1\" is not UTF-8 text"},
+      {"1 \xed\xa0\x80\n", "the key \"\\xED\\xA0\\x80\" is not UTF-8 text"},
   };
   for (const auto& [script, says] : refused) {
     SCOPED_TRACE(says);

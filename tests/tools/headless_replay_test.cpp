@@ -2,7 +2,9 @@
 // game to the last pixel, and a clear word when a recording is damaged or the game
 // went otherwise.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,19 @@ TEST(HeadlessReplay, ARecordingIsAKeyScriptTooWithItsKeysAtTheirReads) {
   record_and_replay(r, recorded_runs()[0]);
   ASSERT_EQ(r.run({"--keys", "rec.txt", "--state", "as_script.json"}), 0) << r.err();
   EXPECT_EQ(r.read("as_script.json"), r.read("played.json"));
+}
+
+// A recording killed before its end leaves its new file beside the target; the next
+// recording of that name clears it, but not one of a game still recording.
+TEST(HeadlessReplay, ARecordingClearsWhatKilledRecordingsLeftBehind) {
+  HeadlessRun r;
+  const std::string gone = ".rec.txt.tmp2147483647-1";
+  const std::string running = ".rec.txt.tmp" + std::to_string(::getpid()) + "-1";
+  r.write(gone, "# KESTRAVONDEL! recording");
+  r.write(running, "# KESTRAVONDEL! recording");
+  record_and_replay(r, recorded_runs()[2]);
+  EXPECT_FALSE(std::filesystem::exists(r.path(gone)));
+  EXPECT_TRUE(std::filesystem::exists(r.path(running)));
 }
 
 // Replaces the first occurrence of `from` in `text`.

@@ -61,6 +61,20 @@ TEST(KeyScript, CommentsAndBlankLinesAreSkippedAndOrderIsKept) {
   EXPECT_EQ(keys[2].key, extended_key('K'));
 }
 
+// An editor may start a UTF-8 file with a byte order mark; only there is it no key.
+TEST(KeyScript, AByteOrderMarkAtTheStartIsLeftOut) {
+  const auto keys = parse_key_script(
+                        "\xef\xbb\xbf"
+                        "0.2 n\n")
+                        .keys;
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].key, "n");
+  EXPECT_EQ(keys[0].time_s, 0.2);
+  EXPECT_THROW(parse_key_script("0.2 n\n\xef\xbb\xbf"
+                                "1 n\n"),
+               KeyScriptError);
+}
+
 struct BadCase {
   const char* script;
   int line;

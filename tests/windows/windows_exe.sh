@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kestrav.exe, the Windows build, under wine in Xvfb:
 # - --version prints the version and --help the options, with status 0; a wrong
-#   option is refused with its reason and status 2;
+#   option is refused with its reason and status 2, and so is a --state where a device
+#   (NUL) or a folder stands;
 # - the window shows the instructions question exactly as the headless game does;
 # - keys typed through xdotool reach the game: "n", the ship steered to x=45, "s" and
 #   the name "Ann Lee": AnnLee.sav appears under %APPDATA%\kestravondel, one line of 19
@@ -35,6 +36,14 @@ said="$(exe --scale 9 2>&1)" || status=$?
 [[ "$said" == *'--scale takes a whole number from 1 to 8, not "9"'* ]] ||
   { echo "--scale 9 said: $said"; exit 1; }
 echo "--scale 9: refused with status 2"
+# An output named where a device or a folder stands is refused before the game starts.
+for target in NUL "$(winpath "$wine_bin")"; do
+  status=0
+  said="$(exe --state "$target" 2>&1)" || status=$?
+  [ "$status" = 2 ] && [[ "$said" == *"--state \"$target\": cannot write there: it is a "*", not a regular file"* ]] ||
+    { echo "--state $target: status $status: $said"; exit 1; }
+done
+echo "--state where a device or a folder stands: refused with status 2"
 
 # Room for the window's frame around twice 640x480.
 XVFB_SCREEN=1600x1200x24 game_start -- --scale 2

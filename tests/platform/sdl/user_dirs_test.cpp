@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/screenshot.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -82,6 +83,25 @@ TEST_F(PlayerFolders, WithoutTheListTheEnvironmentAndThenTheHomeFolder) {
   setenv("XDG_PICTURES_DIR", "/srv/env", 1);
   listed("XDG_PICTURES_DIR=\"$HOME/listed\"\n");  // the list wins, as it does for xdg-user-dir
   EXPECT_EQ(pictures_folder(), home() / "listed");
+}
+
+// The folder's name is the player's file's text: where the screenshot's line tells it,
+// whether the picture was written or not, no escape sequence in it reaches the terminal.
+TEST_F(PlayerFolders, TheScreenshotsLineGivesTheFolderEscaped) {
+  listed("XDG_PICTURES_DIR=\"$HOME/\x1b]0;owned\x07shots\"\n");
+  const std::string escaped = "/\\x1B]0;owned\\x07shots/kestravondel-";
+  const std::filesystem::path folder = home() / "\x1b]0;owned\x07shots";
+  const Screen screen;
+  test::put_file(folder, "a file where the folder should be");
+  std::string said = write_screenshot(screen);
+  EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+  EXPECT_NE(said.find("cannot write the screenshot: cannot write "), std::string::npos) << said;
+  EXPECT_NE(said.find(escaped), std::string::npos) << said;
+  std::filesystem::remove(folder);
+  said = write_screenshot(screen);
+  EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+  EXPECT_NE(said.find("screenshot written to "), std::string::npos) << said;
+  EXPECT_NE(said.find(escaped), std::string::npos) << said;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,16 @@ TEST_F(SettingsFile, TakesCommentsBlanksAndSpacesAsAPlayerMightWrite) {
   EXPECT_EQ(read.settings, (WindowSettings{true, {}, 7, true, false}));
 }
 
+// An editor may start a UTF-8 file with a byte order mark; only there is it no setting.
+TEST_F(SettingsFile, AByteOrderMarkAtTheStartIsLeftOut) {
+  put("\xef\xbb\xbfvolume = 7\n");
+  const SettingsRead read = read_window_settings(file_);
+  EXPECT_EQ(read.warning, "");
+  EXPECT_EQ(read.settings.volume, 7);
+  put("volume = 7\n\xef\xbb\xbfmuted = yes\n");
+  EXPECT_NE(read_window_settings(file_).warning.find("(line 2)"), std::string::npos);
+}
+
 TEST_F(SettingsFile, ABrokenFileGivesTheDefaultsAndOneWarningNamingTheLine) {
   struct Case {
     const char* text;
@@ -130,6 +141,21 @@ TEST_F(SettingsFile, AFileThatIsNoSettingsFileIsRefusedAtOnceWithOneWarning) {
                                 "): using the defaults, and this run's settings are not "
                                 "remembered");
   }
+}
+
+// The new file of a write killed half-way is cleared by the next write; the one of a
+// game still writing its settings stays.
+TEST_F(SettingsFile, AWriteClearsWhatKilledWritesLeftBehind) {
+  const std::filesystem::path gone = file_.parent_path() / ".settings.tmp2147483647-1";
+  const std::filesystem::path running =
+      file_.parent_path() / (".settings.tmp" + std::to_string(::getppid()) + "-1");
+  put("volume = 50\n");
+  std::ofstream(gone) << "fullscreen = y";
+  std::ofstream(running) << "fullscreen = yes\nvol";
+  ASSERT_EQ(write_window_settings(file_, WindowSettings{true, 3, 40}), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_EQ(read_window_settings(file_).settings, (WindowSettings{true, 3, 40}));
 }
 
 TEST_F(SettingsFile, RememberedSettingsAreWrittenOnlyWhenTheyChange) {

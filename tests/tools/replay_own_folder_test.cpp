@@ -1,0 +1,27 @@
+// A replay saves into a private folder of its own in the temporary folder; where
+// TMPDIR names no folder one can be made in, the system's own temporary folder serves.
+#include <gtest/gtest.h>
+
+#include "tests/support/headless_run.h"
+
+namespace kv::test {
+namespace {
+
+TEST(ReplayOwnFolder, AReplayWhoseTmpdirIsMissingSavesInTheSystemsTemporaryFolder) {
+  HeadlessRun r;
+  r.write("keys.txt",
+          "0.1 n\n1.7 right\n1.9 space\n2.2 s\n2.3 \"Ann\"\n2.4 enter\n2.8 l\n2.9 \"Ann\"\n"
+          "3 enter\n3.5 q\n");
+  ASSERT_EQ(r.run({"--keys", "keys.txt", "--record", "rec.txt", "--state", "played.json"}), 0)
+      << r.err();
+  for (const char* tmpdir : {"/nonexistent", "/dev/null"}) {
+    SCOPED_TRACE(tmpdir);
+    r.set_temp_folder(tmpdir);
+    EXPECT_EQ(r.run({"--replay", "rec.txt", "--state", "replayed.json"}), 0) << r.err();
+    EXPECT_EQ(r.err(), "");
+    EXPECT_EQ(r.read("replayed.json"), r.read("played.json"));
+  }
+}
+
+}  // namespace
+}  // namespace kv::test
