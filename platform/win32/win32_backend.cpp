@@ -17,7 +17,7 @@ Win32Backend::Win32Backend(RememberedSettings& settings, bool muted)
 }
 
 void Win32Backend::take_messages(KeyBuffer* keys, DWORD wait_ms) {
-  for (const Win32Key& k : window_.take_messages(wait_ms)) {
+  for (const KeyTranslation& k : window_.take_messages(wait_ms)) {
     act_on(k.window_key);
     for (const std::string& key : k.keys) hand_in(keys, key);
   }

@@ -21,6 +21,26 @@ SIZE outer_size(int width, int height) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
+static_assert(vk::back == VK_BACK && vk::tab == VK_TAB && vk::enter == VK_RETURN &&
+              vk::pause == VK_PAUSE && vk::escape == VK_ESCAPE && vk::space == VK_SPACE &&
+              vk::page_up == VK_PRIOR && vk::page_down == VK_NEXT && vk::end == VK_END &&
+              vk::home == VK_HOME && vk::left == VK_LEFT && vk::up == VK_UP &&
+              vk::right == VK_RIGHT && vk::down == VK_DOWN && vk::insert == VK_INSERT &&
+              vk::del == VK_DELETE && vk::f1 == VK_F1 && vk::f12 == VK_F12);
+
+// A keyboard message with the modifiers held as it came (GetKeyState follows the
+// messages taken, not the keyboard of now).
+Win32KeyMessage key_message(UINT message, WPARAM wparam, LPARAM lparam) {
+  constexpr LPARAM kWasDown = 1 << 30;  // the key was already down: a repeat
+  Win32KeyMessage m;
+  m.kind = message == WM_CHAR ? Win32KeyMessage::Kind::character : Win32KeyMessage::Kind::key_down;
+  m.code = static_cast<unsigned>(wparam);
+  m.repeat = (lparam & kWasDown) != 0;
+  m.ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  m.alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+  return m;
+}
+
 int window_factor(const WindowSettings& settings) {
   if (settings.scale) return *settings.scale;
   RECT work{0, 0, kBaseWidth, kBaseHeight};
@@ -105,7 +125,7 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_CHAR: {
-      Win32Key key = keys_.translate(message, wparam, lparam);
+      KeyTranslation key = keys_.translate(key_message(message, wparam, lparam));
       if (!key.keys.empty() || key.window_key != WindowKey::none) taken_.push_back(std::move(key));
       if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;  // Alt+F4 closes the window
       return 0;
@@ -118,7 +138,7 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
   return DefWindowProcW(window_, message, wparam, lparam);
 }
 
-std::vector<Win32Key> Win32Window::take_messages(DWORD wait_ms) {
+std::vector<KeyTranslation> Win32Window::take_messages(DWORD wait_ms) {
   MSG m;
   if (wait_ms > 0 && !PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE))
     MsgWaitForMultipleObjects(0, nullptr, FALSE, wait_ms, QS_ALLINPUT);
@@ -126,7 +146,7 @@ std::vector<Win32Key> Win32Window::take_messages(DWORD wait_ms) {
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
-  std::vector<Win32Key> out;
+  std::vector<KeyTranslation> out;
   out.swap(taken_);
   return out;
 }

@@ -24,7 +24,7 @@ class Win32Window {
   HWND handle() const { return window_; }
   // Runs the messages waiting (none waiting: waits at most `wait_ms` for one) and
   // gives the keys they carried.
-  std::vector<Win32Key> take_messages(DWORD wait_ms = 0);
+  std::vector<KeyTranslation> take_messages(DWORD wait_ms = 0);
   bool closed() const { return closed_; }
   // The window was exposed or resized since the last call.
   bool take_needs_picture();
@@ -42,7 +42,7 @@ class Win32Window {
 
   HWND window_ = nullptr;
   Win32Keys keys_;
-  std::vector<Win32Key> taken_;
+  std::vector<KeyTranslation> taken_;
   bool closed_ = false;
   bool needs_picture_ = true;
   int focus_change_ = 0;
