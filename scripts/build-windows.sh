@@ -6,9 +6,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
+jobs="${KESTRAV_JOBS:-$(nproc)}"
+
+# The program's icon is drawn by the game's own code, on this machine: make_icons,
+# built with its own compiler beside the Windows build. Prints the tool's path.
+host_icon_tool() {
+  local host
+  mkdir -p "$build/host"
+  host="$(cd "$build/host" && pwd)"
+  cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$host" -j"$jobs" --target make_icons >/dev/null
+  echo "$host/packaging/make_icons"
+}
+
+icon_tool="$(host_icon_tool)"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"${KESTRAV_JOBS:-$(nproc)}" --target kestrav roza
+  -DCMAKE_BUILD_TYPE=Release -DKESTRAV_ICON_TOOL="$icon_tool" >/dev/null
+cmake --build "$build" -j"$jobs" --target kestrav roza
 
 # Only Windows' own DLLs may be named.
 for exe in "$build/kestrav.exe" "$build/roza.exe"; do
