@@ -10,10 +10,11 @@
 namespace kv {
 
 // The game's window on the Win32 API: a resizable window of a whole multiple of
-// 640x480 (the largest that fits the desktop unless the settings choose), or the
-// whole monitor. Its messages come out of take_messages() as keys, and as the news
-// that it was closed or needs its picture again. Throws WindowStartFailure when it
-// cannot be made.
+// 640x480 (the settings' scale lowered to the largest that fits the desktop, without
+// one the largest that fits), centred on the monitor, or the whole monitor with no
+// cursor over it. The display stays awake while it is open. Its messages come out of
+// take_messages() as keys, and as the news that it was closed or needs its picture
+// again. Throws WindowStartFailure when it cannot be made.
 class Win32Window {
  public:
   explicit Win32Window(const WindowSettings& settings);
