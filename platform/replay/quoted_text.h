@@ -11,4 +11,8 @@ namespace kv {
 // with "...".
 std::string quoted_text(std::string_view text);
 
+// A file's path inside a message: quoted as above, but whole, and with its backslashes
+// as they are (Windows' folder separator).
+std::string quoted_path(std::string_view path);
+
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/program_end.h"
-#include "platform/win32/bmp_screenshot.h"
+#include "platform/win32/png_screenshot.h"
 
 namespace kv {
 
@@ -49,7 +49,7 @@ void Win32Backend::take_messages(KeyBuffer* keys, DWORD wait_ms) {
 }
 
 std::string Win32Backend::write_screenshot(const Screen& screen) {
-  return write_bmp_screenshot(screen);
+  return write_png_screenshot(screen);
 }
 
 }  // namespace kv
