@@ -28,8 +28,8 @@ const std::string kLong = "C:\\Users\\Ann Lee\\AppData\\Roaming\\kestravondel\\g
 const Case kCases[] = {
     {"a Windows path: its backslashes as they are", "C:\\games\\won.rec",
      "\"C:\\\\games\\\\won.rec\"", "\"C:\\games\\won.rec\""},
-    {"a long path: whole", kLong,
-     "\"C:\\\\Users\\\\Ann Lee\\\\AppData\\\\Roaming\\\\kestrav\"...", "\"" + kLong + "\""},
+    {"a long path: whole", kLong, "\"C:\\\\Users\\\\Ann Lee\\\\AppData\\\\Roaming\\\\kestrav\"...",
+     "\"" + kLong + "\""},
     {"a quote and a control character", "a\"b\x01", "\"a\\\"b\\x01\"", "\"a\\\"b\\x01\""},
 };
 
