@@ -32,7 +32,9 @@ measure() {
   XVFB_SCREEN=1600x1200x24 game_start WINEDLLOVERRIDES="$overrides" HOME="$home" -- --scale 1
   play_start || { echo "bench-wine-rest: the game did not reach play" >&2; exit 1; }
   # The game's own process: wine's loader runs kestrav.exe in the process it started.
-  pid="$(pgrep -f 'kestrav\.exe' | head -n 1)"
+  pid="$game"
+  grep -q 'kestrav\.exe' "/proc/$pid/cmdline" ||
+    { echo "bench-wine-rest: process $pid is not kestrav.exe" >&2; exit 1; }
   xdotool key F10
   sleep 2
   t0="$(date +%s.%N)"
@@ -40,6 +42,7 @@ measure() {
   sleep "$seconds"
   s1="$(switches "$pid")"
   t1="$(date +%s.%N)"
+  [ -d "/proc/$pid" ] || { echo "bench-wine-rest: the game ended while measured" >&2; exit 1; }
   xdotool key F10
   game_quit >/dev/null
   game_cleanup
