@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # kestrav.exe carries what Explorer and the taskbar show of it: an icon group (icon 1,
 # which the window's class names) of the game's icon at 16, 24, 32, 48 and 256 pixels,
-# and a version resource naming the product, its version and what it is.
+# and a version resource naming the product, its version and what it is. Under wine
+# the window shows that icon (wine hands the class's icon to X as _NET_WM_ICON): the
+# game's grey rim is in it.
 set -euo pipefail
 exe="${KESTRAV_WINDOWS_DIR:?}/kestrav.exe"
 [ -f "$exe" ] || { echo "no kestrav.exe in $KESTRAV_WINDOWS_DIR"; exit 1; }
@@ -42,3 +44,14 @@ for want in ProductName KESTRAVONDEL! ProductVersion "$version" FileDescription;
   grep -qxF -- "$want" <<<"$texts" || { echo "the version resource has no \"$want\""; exit 1; }
 done
 echo "version resource: KESTRAVONDEL! $version"
+
+# shellcheck source=../e2e/lib/game.sh
+source "$(dirname "$0")/../e2e/lib/game.sh"
+need_tools Xvfb xdotool xprop flock
+# shellcheck source=lib/wine.sh
+source "$(dirname "$0")/lib/wine.sh"
+game_start -- --scale 1
+icon="$(xprop -id "$win" -f _NET_WM_ICON 32c _NET_WM_ICON)"
+# The rim's light grey, opaque: 0xFFAAAAAA.
+[[ "$icon" == *", 4289374890"* ]] || { echo "the window's icon is not the game's: ${icon:0:120}"; exit 1; }
+echo "the window under wine shows the game's icon"
