@@ -2,24 +2,17 @@
 # Cross-builds the Windows programs with mingw-w64 into BUILD_DIR (default
 # build-windows/): kestrav.exe and roza.exe, each one static program needing nothing
 # but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
-# README of the keys and files, and the copyright file.
+# README of the keys and files, and the copyright file. The program's icon is drawn by
+# the icon tool, built for this machine in BUILD_DIR/native/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
 jobs="${KESTRAV_JOBS:-$(nproc)}"
 
-# The program's icon is drawn by the game's own code, on this machine: make_icons,
-# built with its own compiler beside the Windows build. Prints the tool's path.
-host_icon_tool() {
-  local host
-  mkdir -p "$build/host"
-  host="$(cd "$build/host" && pwd)"
-  cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$host" -j"$jobs" --target make_icons >/dev/null
-  echo "$host/packaging/make_icons"
-}
-
-icon_tool="$(host_icon_tool)"
+# The program's icon is drawn by the game's own code, on this machine.
+# shellcheck source=lib/native-icon-tool.sh
+source scripts/lib/native-icon-tool.sh
+icon_tool="$(native_icon_tool "$build/native" "$jobs")"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DKESTRAV_ICON_TOOL="$icon_tool" >/dev/null
 cmake --build "$build" -j"$jobs" --target kestrav roza
