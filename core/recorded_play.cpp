@@ -17,7 +17,7 @@ std::string unwritable(const char* option, const std::string& path) {
   const std::string why = check_writable(utf8_path(path));
   return why.empty()
              ? why
-             : std::string(option) + " " + quoted_text(path) + ": cannot write there: " + why;
+             : std::string(option) + " " + quoted_path(path) + ": cannot write there: " + why;
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void RecordedPlay::set_up_saves(SaveFolder& saves) const {
 int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {
   int status = 0;
   const auto fail = [&](const std::string& path, const std::string& why) {
-    messages.push_back("cannot write " + quoted_text(path) + ": " + why);
+    messages.push_back("cannot write " + quoted_path(path) + ": " + why);
     status = 1;
   };
   if (!files_.state.empty())

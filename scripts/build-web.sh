@@ -15,9 +15,9 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$out" -j"$jobs" --target kestrav
 
-cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out/native" -j"$jobs" --target make_icons
-"$out/native/packaging/make_icons" "$out/native/icons" kestrav 192 512
+# shellcheck source=lib/native-icon-tool.sh
+source scripts/lib/native-icon-tool.sh
+"$(native_icon_tool "$out/native" "$jobs")" "$out/native/icons" kestrav 192 512
 for size in 192 512; do
   cp "$out/native/icons/${size}x${size}/apps/kestrav.png" "$out/kestrav-$size.png"
 done

@@ -2,13 +2,20 @@
 # Cross-builds the Windows programs with mingw-w64 into BUILD_DIR (default
 # build-windows/): kestrav.exe and roza.exe, each one static program needing nothing
 # but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
-# README of the keys and files, and the copyright file.
+# README of the keys and files, and the copyright file. The program's icon is drawn by
+# the icon tool, built for this machine in BUILD_DIR/native/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
+jobs="${KESTRAV_JOBS:-$(nproc)}"
+
+# The program's icon is drawn by the game's own code, on this machine.
+# shellcheck source=lib/native-icon-tool.sh
+source scripts/lib/native-icon-tool.sh
+icon_tool="$(native_icon_tool "$build/native" "$jobs")"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"${KESTRAV_JOBS:-$(nproc)}" --target kestrav roza
+  -DCMAKE_BUILD_TYPE=Release -DKESTRAV_ICON_TOOL="$icon_tool" >/dev/null
+cmake --build "$build" -j"$jobs" --target kestrav roza
 
 # Only Windows' own DLLs may be named.
 for exe in "$build/kestrav.exe" "$build/roza.exe"; do

@@ -72,7 +72,7 @@ bool check_outputs(kv::HeadlessArgs& args) {
   const auto check = [&ok](const char* option, std::string& path) {
     if (path.empty()) return;
     if (const std::string why = kv::check_writable(path); !why.empty()) {
-      complain(std::string(option) + " " + kv::quoted_text(path) + ": cannot write there: " + why);
+      complain(std::string(option) + " " + kv::quoted_path(path) + ": cannot write there: " + why);
       path.clear();
       ok = false;
     }
@@ -90,7 +90,7 @@ bool write_output(const std::string& path, const std::string& text) {
   if (path.empty()) return true;
   const std::string why = kv::write_whole_file(path, text);
   if (why.empty()) return true;
-  complain("cannot write " + kv::quoted_text(path) + ": " + why);
+  complain("cannot write " + kv::quoted_path(path) + ": " + why);
   return false;
 }
 
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         kv::run_end_at(platform.keys.position(), backend.ending() == kv::HeadlessEnding::by_game,
                        platform.timing.now(), game.frames, kv::state_checksum(game)));
     if (!why.empty()) {
-      complain("cannot write " + kv::quoted_text(args.record_path) + ": " + why);
+      complain("cannot write " + kv::quoted_path(args.record_path) + ": " + why);
       ok = false;
     }
   }

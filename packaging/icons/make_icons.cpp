@@ -1,15 +1,19 @@
 // make_icons: the game's icon in the sizes of the desktop's icon theme, drawn by the game
 // itself. Writes DIR/NxN/apps/NAME.png for every size N given; with --sheet, one picture
-// of the icon at those sizes on a light and a dark panel, and enlarged four times.
+// of the icon at those sizes on a light and a dark panel, and enlarged four times; with
+// --ico, a Windows icon file holding the icon at those sizes (up to 256).
 //   make_icons DIR NAME SIZE...
 //   make_icons --sheet FILE.png SIZE...
+//   make_icons --ico FILE.ico SIZE...
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "packaging/icons/ico_file.h"
 #include "packaging/icons/icon_picture.h"
 #include "packaging/icons/icon_sheet.h"
 #include "platform/headless/png_writer.h"
@@ -21,20 +25,34 @@ bool read_size(std::string_view text, int& size) {
   return error == std::errc() && end == text.data() + text.size() && size > 0 && size <= 1024;
 }
 
-// 0 when the PNG was written, else 1 with the reason on stderr.
+// 0 when the file was written, else 1 with the reason on stderr.
 int written(const std::string& why) {
   if (why.empty()) return 0;
   std::fprintf(stderr, "make_icons: %s\n", why.c_str());
   return 1;
 }
 
+// 0 when the icon file was written whole, else 1 with the reason on stderr.
+int write_ico(const std::vector<int>& sizes, const std::filesystem::path& path) {
+  std::vector<kv::RgbaPicture> icons;
+  for (const int size : sizes) icons.push_back(kv::draw_icon(size));
+  const std::vector<std::uint8_t> bytes = kv::ico_file(icons);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return written(out ? "" : "cannot write " + path.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool sheet = argc >= 2 && std::string_view(argv[1]) == "--sheet";
+  const std::string_view mode = argc >= 2 ? argv[1] : "";
   if (argc < 4) {
-    std::fputs("usage: make_icons DIR NAME SIZE...\n       make_icons --sheet FILE.png SIZE...\n",
-               stderr);
+    std::fputs(
+        "usage: make_icons DIR NAME SIZE...\n       make_icons --sheet FILE.png SIZE...\n"
+        "       make_icons --ico FILE.ico SIZE...\n",
+        stderr);
     return 2;
   }
   std::vector<int> sizes;
@@ -46,7 +64,14 @@ int main(int argc, char** argv) {
     }
     sizes.push_back(size);
   }
-  if (sheet) {
+  const int most = mode == "--ico" ? 256 : 1024;
+  for (const int size : sizes)
+    if (size > most) {
+      std::fprintf(stderr, "make_icons: a Windows icon is at most 256x256, not %d\n", size);
+      return 2;
+    }
+  if (mode == "--ico") return write_ico(sizes, argv[2]);
+  if (mode == "--sheet") {
     const kv::RgbaPicture picture = kv::draw_icon_sheet(sizes, 4);
     return written(kv::write_rgba_png(picture.width, picture.height, picture.rgba, argv[2]));
   }

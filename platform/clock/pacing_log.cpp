@@ -15,7 +15,7 @@ std::unique_ptr<PacingLog> PacingLog::from_environment() {
   if (f == nullptr) {
     const std::string why = std::strerror(errno);
     std::fprintf(stderr, "kestravondel: cannot write the pacing log %s: %s\n",
-                 quoted_text(path).c_str(), why.c_str());
+                 quoted_path(path).c_str(), why.c_str());
     return nullptr;
   }
   return std::make_unique<PacingLog>(f);

@@ -12,7 +12,7 @@ std::string read_key_script_file(const std::string& path, bool recording, KeyScr
   const FileRead read = read_file(utf8_path(path), limit);
   if (!read.ok())
     return "cannot read the " + std::string(recording ? "recording " : "key script ") +
-           quoted_text(path) + ": " + read_failure(read, limit);
+           quoted_path(path) + ": " + read_failure(read, limit);
   try {
     out = parse_key_script(read.bytes);
   } catch (const KeyScriptError& e) {

@@ -18,14 +18,22 @@ void append_escaped_byte(std::string& out, char byte) {
   out += buf;
 }
 
-// Appends the characters of `text`, escaped, up to `longest` of them (and
-// the double quote too where `quoted`); returns where it stopped.
-std::size_t append_escaped(std::string& out, std::string_view text, bool quoted, int longest) {
+// How a text is escaped: the double quote escaped where it is `quoted`, backslashes
+// where `escape_backslash` (a Windows path keeps its own), `longest` characters at most.
+struct Escaping {
+  bool quoted;
+  bool escape_backslash;
+  int longest;
+};
+
+// Appends the characters of `text`, escaped, what cannot be shown as \xNN; returns
+// where it stopped.
+std::size_t append_escaped(std::string& out, std::string_view text, Escaping how) {
   std::size_t at = 0;
-  for (int shown = 0; at < text.size() && shown < longest; ++shown) {
+  for (int shown = 0; at < text.size() && shown < how.longest; ++shown) {
     const std::size_t start = at;
     const std::optional<char32_t> c = next_code_point(text, at);
-    if (c && ((quoted && *c == '"') || *c == '\\')) {
+    if (c && ((how.quoted && *c == '"') || (how.escape_backslash && *c == '\\'))) {
       out += '\\';
       out += static_cast<char>(*c);
     } else if (c && ((*c >= 0x20 && *c < 0x7F) || *c >= 0xA0)) {
@@ -37,17 +45,27 @@ std::size_t append_escaped(std::string& out, std::string_view text, bool quoted,
   return at;
 }
 
+std::string in_quotes(std::string_view text, Escaping how) {
+  std::string out = "\"";
+  const std::size_t shown = append_escaped(out, text, how);
+  return out + (shown < text.size() ? "\"..." : "\"");
+}
+
+constexpr int kWhole = std::numeric_limits<int>::max();
+
 }  // namespace
 
 std::string quoted_text(std::string_view text) {
-  std::string out = "\"";
-  const std::size_t shown = append_escaped(out, text, true, kLongestQuote);
-  return out + (shown < text.size() ? "\"..." : "\"");
+  return in_quotes(text, {true, true, kLongestQuote});
+}
+
+std::string quoted_path(std::string_view path) {
+  return in_quotes(path, {true, false, kWhole});
 }
 
 std::string printable_text(std::string_view text) {
   std::string out;
-  append_escaped(out, text, false, std::numeric_limits<int>::max());
+  append_escaped(out, text, {false, true, kWhole});
   return out;
 }
 

@@ -15,4 +15,8 @@ std::string quoted_text(std::string_view text);
 // escaped, control characters and bytes that are not UTF-8 as \xNN.
 std::string printable_text(std::string_view text);
 
+// A file's path inside a message: quoted as above, but whole, and with its backslashes
+// as they are (Windows' folder separator).
+std::string quoted_path(std::string_view path);
+
 }  // namespace kv

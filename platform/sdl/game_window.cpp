@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/sdl/sdl_start_failure.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/window/window_fit.h"
 
 namespace kv {
@@ -25,6 +26,7 @@ GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session) : se
                        windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
   if (!window_) throw WindowStartFailure(sdl_failure("cannot open the game's window"));
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
+  set_window_icon(window_);
   x11_.emplace(window_);
 }
 

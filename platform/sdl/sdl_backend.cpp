@@ -78,7 +78,7 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       needs_picture();
       break;
     default: {
-      KeyTranslation t = translate_key_event(e, num_lock_shown_by(e));
+      KeyTranslation t = keys_.translate(e, num_lock_shown_by(e));
       if (t.keys.empty() && t.window_key == WindowKey::none) t = pads_.translate(e, seconds_now());
       act_on(t.window_key);
       for (const std::string& key : t.keys) hand_in(keys, key);

@@ -46,6 +46,7 @@ class SdlBackend final : public RealWindowBackend {
   SdlSession session_;
   GameWindow window_;
   Presenter presenter_;
+  SdlKeys keys_;
   GamePads pads_;
   AudioDevice audio_{game_clock_};
   double last_look_ = -1.0;  // when the display was last asked for events (seconds_now)

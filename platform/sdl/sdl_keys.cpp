@@ -1,127 +1,99 @@
 #include "platform/sdl/sdl_keys.h"
 
 #include "platform/cp437.h"
-#include "platform/keyboard.h"
 
 namespace kv {
 
 namespace {
 
-// The keypad keys that move the cursor when Num Lock is off.
-char keypad_scan(SDL_Scancode code) {
+// The keypad's keys as the cursor keys they are with Num Lock off.
+PressedKey keypad_key(SDL_Scancode code) {
   switch (code) {
     case SDL_SCANCODE_KP_7:
-      return 'G';  // Home
+      return PressedKey::home;
     case SDL_SCANCODE_KP_8:
-      return 'H';  // up
+      return PressedKey::up;
     case SDL_SCANCODE_KP_9:
-      return 'I';  // PgUp
+      return PressedKey::page_up;
     case SDL_SCANCODE_KP_4:
-      return 'K';  // left
+      return PressedKey::left;
     case SDL_SCANCODE_KP_6:
-      return 'M';  // right
+      return PressedKey::right;
     case SDL_SCANCODE_KP_1:
-      return 'O';  // End
+      return PressedKey::end;
     case SDL_SCANCODE_KP_2:
-      return 'P';  // down
+      return PressedKey::down;
     case SDL_SCANCODE_KP_3:
-      return 'Q';  // PgDn
+      return PressedKey::page_down;
     case SDL_SCANCODE_KP_0:
-      return 'R';  // Ins
+      return PressedKey::insert;
     case SDL_SCANCODE_KP_PERIOD:
-      return 'S';  // Del
+      return PressedKey::del;
     default:
-      return 0;
+      return PressedKey::other;
   }
 }
 
-// Keys that give the character 0 followed by their scan code.
-char extended_scan(SDL_Scancode code) {
+PressedKey pressed_key(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_UP:
-      return 'H';
-    case SDL_SCANCODE_DOWN:
-      return 'P';
-    case SDL_SCANCODE_LEFT:
-      return 'K';
-    case SDL_SCANCODE_RIGHT:
-      return 'M';
-    case SDL_SCANCODE_HOME:
-      return 'G';
-    case SDL_SCANCODE_END:
-      return 'O';
-    case SDL_SCANCODE_PAGEUP:
-      return 'I';
-    case SDL_SCANCODE_PAGEDOWN:
-      return 'Q';
-    case SDL_SCANCODE_INSERT:
-      return 'R';
-    case SDL_SCANCODE_DELETE:
-      return 'S';
-    default:
-      if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F8)
-        return static_cast<char>(';' + (code - SDL_SCANCODE_F1));
-      return 0;
-  }
-}
-
-// Keys that give one control character.
-char control_character(const SDL_Keysym& key) {
-  switch (key.scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-      return '\r';
+      return PressedKey::enter;
     case SDL_SCANCODE_BACKSPACE:
-      return '\b';
+      return PressedKey::backspace;
     case SDL_SCANCODE_ESCAPE:
-      return '\x1b';
+      return PressedKey::escape;
     case SDL_SCANCODE_TAB:
-      return '\t';
-    default:
-      break;
-  }
-  // Ctrl with a letter gives its control code, as on the PC (text input has none).
-  const bool ctrl_only = (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_ALT | KMOD_GUI));
-  if (ctrl_only && key.sym >= SDLK_a && key.sym <= SDLK_z)
-    return static_cast<char>(key.sym - SDLK_a + 1);
-  return 0;
-}
-
-WindowKey window_key(const SDL_Keysym& key) {
-  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
-  if (key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT)))
-    return WindowKey::fullscreen;
-  switch (key.scancode) {
+      return PressedKey::tab;
+    case SDL_SCANCODE_SPACE:
+      return PressedKey::space;
+    case SDL_SCANCODE_UP:
+      return PressedKey::up;
+    case SDL_SCANCODE_DOWN:
+      return PressedKey::down;
+    case SDL_SCANCODE_LEFT:
+      return PressedKey::left;
+    case SDL_SCANCODE_RIGHT:
+      return PressedKey::right;
+    case SDL_SCANCODE_HOME:
+      return PressedKey::home;
+    case SDL_SCANCODE_END:
+      return PressedKey::end;
+    case SDL_SCANCODE_PAGEUP:
+      return PressedKey::page_up;
+    case SDL_SCANCODE_PAGEDOWN:
+      return PressedKey::page_down;
+    case SDL_SCANCODE_INSERT:
+      return PressedKey::insert;
+    case SDL_SCANCODE_DELETE:
+      return PressedKey::del;
     case SDL_SCANCODE_PAUSE:
-    case SDL_SCANCODE_F10:
-      return WindowKey::pause;
-    case SDL_SCANCODE_F9:
-      return WindowKey::mute;
-    case SDL_SCANCODE_F12:
-      return WindowKey::screenshot;
+      return PressedKey::pause;
     default:
-      return WindowKey::none;
+      return code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12 ? PressedKey::function
+                                                                 : PressedKey::other;
   }
 }
 
-KeyTranslation from_key_down(const SDL_KeyboardEvent& press, bool num_lock) {
-  const SDL_Keysym& key = press.keysym;
-  KeyTranslation out;
-  if (const WindowKey w = window_key(key); w != WindowKey::none) {
-    if (press.repeat == 0) out.window_key = w;  // a held key acts once
-    return out;
-  }
-  if (const char scan = keypad_scan(key.scancode)) {
+KeyPress press_of(const SDL_KeyboardEvent& event, bool num_lock) {
+  const SDL_Keysym& key = event.keysym;
+  KeyPress press;
+  press.ctrl = (key.mod & KMOD_CTRL) != 0;
+  press.alt = (key.mod & KMOD_ALT) != 0;
+  press.repeat = event.repeat != 0;
+  if (const PressedKey k = keypad_key(key.scancode); k != PressedKey::other) {
     // With Num Lock on the digit or point arrives as text input.
-    if (!num_lock) out.keys.push_back(extended_key(scan));
-    return out;
+    if (!num_lock) press.key = k;
+    return press;
   }
-  if (const char scan = extended_scan(key.scancode)) {
-    out.keys.push_back(extended_key(scan));
-    return out;
+  press.key = pressed_key(key.scancode);
+  if (press.key == PressedKey::function) press.number = key.scancode - SDL_SCANCODE_F1 + 1;
+  // A letter as the layout names it.
+  if (press.key == PressedKey::other && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+    press.key = PressedKey::letter;
+    press.number = key.sym - SDLK_a;
   }
-  if (const char c = control_character(key)) out.keys.emplace_back(1, c);
-  return out;
+  return press;
 }
 
 }  // namespace
@@ -133,13 +105,23 @@ bool num_lock_shown_by(const SDL_Event& event) {
          next.type == SDL_TEXTINPUT;
 }
 
-KeyTranslation translate_key_event(const SDL_Event& event, bool num_lock) {
+// Under X11 a layout's third level (AltGr) comes with Alt alone, not with Ctrl and Alt
+// as on Windows: text that is not the pressed key's own character reaches the game
+// whatever is held.
+KeyTranslation SdlKeys::translate(const SDL_Event& event, bool num_lock) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      return from_key_down(event.key, num_lock);
+      typed_with_ = event.key.keysym;
+      return translate_press(press_of(event.key, num_lock));
     case SDL_TEXTINPUT: {
       KeyTranslation out;
-      for (const char c : utf8_to_cp437(event.text.text)) out.keys.emplace_back(1, c);
+      const char* text = event.text.text;
+      const bool own = text[0] != 0 && text[1] == 0 &&
+                       SDL_tolower(static_cast<unsigned char>(text[0])) == typed_with_.sym;
+      if (own &&
+          !text_reaches_game((typed_with_.mod & KMOD_CTRL) != 0, (typed_with_.mod & KMOD_ALT) != 0))
+        return out;
+      for (const char c : utf8_to_cp437(text)) out.keys.emplace_back(1, c);
       return out;
     }
     default:

@@ -2,25 +2,25 @@
 
 #include <SDL.h>
 
-#include <string>
-#include <vector>
-
-#include "platform/window/window_key.h"
+#include "platform/window/key_press.h"
 
 namespace kv {
 
-// What one SDL event means to the keyboard: key values for the type-ahead buffer,
-// or one of the window's keys.
-struct KeyTranslation {
-  std::vector<std::string> keys;
-  WindowKey window_key = WindowKey::none;
-};
+// What SDL's keyboard events mean to the game. Printable characters come from text
+// input (so case, shifted symbols and the keyboard layout come out as typed); key
+// presses give the control characters, the PC's extended values and the window's keys
+// (translate_press). The keypad's digit keys give digits through text input with Num
+// Lock on, and their extended values with it off.
+class SdlKeys {
+ public:
+  // One event; `num_lock` as num_lock_shown_by tells it for a key press.
+  KeyTranslation translate(const SDL_Event& event, bool num_lock);
 
-// Printable characters come from text input (so case, shifted symbols and the
-// keyboard layout come out as typed); key presses give the control characters and
-// the PC's extended values. The keypad's digit keys give digits through text input
-// with Num Lock on, and their extended values with it off.
-KeyTranslation translate_key_event(const SDL_Event& event, bool num_lock);
+ private:
+  // The last key press, with its modifiers: its text comes right behind it, and SDL's
+  // own modifier state may already be past them when the text is taken.
+  SDL_Keysym typed_with_{};
+};
 
 // Num Lock as the key press just taken from SDL's queue shows it: a keypad key's digit
 // arrives as text input right behind its press exactly when Num Lock is on. (SDL's own

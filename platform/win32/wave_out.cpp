@@ -5,8 +5,37 @@
 
 namespace kv {
 
+namespace {
+// How long a resting voice keeps the device open for a tone to come, so that the
+// shots of play do not open and close it over and over.
+constexpr DWORD kCloseAfterMs = 1000;
+}  // namespace
+
 WaveOut::WaveOut(const Clock& clock) : voice_(clock, kSampleRate, kBlockFrames * kBlocks) {
-  block_done_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (!wake_) return;
+  rendered_.resize(kBlockFrames);
+  for (int i = 0; i < kBlocks; ++i) {
+    samples_[i].assign(kBlockFrames, 0);
+    WAVEHDR& h = headers_[i];
+    h.lpData = reinterpret_cast<LPSTR>(samples_[i].data());
+    h.dwBufferLength = kBlockFrames * sizeof(std::int16_t);
+  }
+  has_device_ = open_device();
+  if (has_device_) feeder_ = std::thread([this] { feed(); });
+}
+
+WaveOut::~WaveOut() {
+  if (feeder_.joinable()) {
+    stopping_ = true;
+    SetEvent(wake_);
+    feeder_.join();
+  }
+  close_device();
+  if (wake_) CloseHandle(wake_);
+}
+
+bool WaveOut::open_device() {
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = 1;
@@ -14,46 +43,44 @@ WaveOut::WaveOut(const Clock& clock) : voice_(clock, kSampleRate, kBlockFrames *
   format.wBitsPerSample = 16;
   format.nBlockAlign = 2;
   format.nAvgBytesPerSec = kSampleRate * 2;
-  if (!block_done_ ||
-      waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(block_done_), 0,
+  if (waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0,
                   CALLBACK_EVENT) != MMSYSERR_NOERROR) {
     device_ = nullptr;
-    return;
+    return false;
   }
-  rendered_.resize(kBlockFrames);
-  for (int i = 0; i < kBlocks; ++i) {
-    samples_[i].assign(kBlockFrames, 0);
-    WAVEHDR& h = headers_[i];
-    h.lpData = reinterpret_cast<LPSTR>(samples_[i].data());
-    h.dwBufferLength = kBlockFrames * sizeof(std::int16_t);
+  for (WAVEHDR& h : headers_) {
+    h.dwFlags = 0;
     waveOutPrepareHeader(device_, &h, sizeof h);
     h.dwFlags |= WHDR_DONE;  // free for the feeder's first round
   }
-  feeder_ = std::thread([this] { feed(); });
+  return true;
 }
 
-WaveOut::~WaveOut() {
-  if (device_) {
-    stopping_ = true;
-    SetEvent(block_done_);
-    feeder_.join();
-    waveOutReset(device_);
-    for (WAVEHDR& h : headers_) waveOutUnprepareHeader(device_, &h, sizeof h);
-    waveOutClose(device_);
-  }
-  if (block_done_) CloseHandle(block_done_);
+void WaveOut::close_device() {
+  if (!device_) return;
+  waveOutReset(device_);
+  for (WAVEHDR& h : headers_) waveOutUnprepareHeader(device_, &h, sizeof h);
+  waveOutClose(device_);
+  device_ = nullptr;
 }
 
+bool WaveOut::all_played() const {
+  return std::all_of(headers_.begin(), headers_.end(),
+                     [](const WAVEHDR& h) { return (h.dwFlags & WHDR_DONE) != 0; });
+}
+
+// The tone is handed in first, then the feeder is woken: a resting feeder opens the
+// device again and queues blocks from the tone's start.
 void WaveOut::play(const ToneEvent& tone) {
-  if (device_) voice_.schedule(tone);
+  if (!has_device_) return;
+  voice_.schedule(tone);
+  SetEvent(wake_);
 }
 
 void WaveOut::set_paused(bool paused) {
-  if (!device_) return;
-  if (paused)
-    waveOutPause(device_);
-  else
-    waveOutRestart(device_);
+  if (!has_device_) return;
+  paused_ = paused;
+  SetEvent(wake_);
 }
 
 void WaveOut::fill(WAVEHDR& block) {
@@ -65,14 +92,25 @@ void WaveOut::fill(WAVEHDR& block) {
   waveOutWrite(device_, &block, sizeof block);
 }
 
-// Each block the card has played is rendered anew and queued again, so the card
-// always holds kBlocks blocks.
+// While the voice sounds, each block the card has played is rendered anew and queued
+// again, so the card holds kBlocks blocks. Paused or resting, the card plays out what
+// it holds (at most kBlocks blocks), and the device is closed: at once when paused,
+// after kCloseAfterMs without a tone when resting. The thread then sleeps until a tone
+// or the pause's end wakes it.
 void WaveOut::feed() {
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
   while (!stopping_) {
-    for (WAVEHDR& h : headers_)
-      if (h.dwFlags & WHDR_DONE) fill(h);
-    WaitForSingleObject(block_done_, INFINITE);
+    if (should_sound()) {
+      if (device_ || open_device()) {
+        for (WAVEHDR& h : headers_)
+          if ((h.dwFlags & WHDR_DONE) && should_sound()) fill(h);
+      }
+    } else if (device_ && all_played()) {
+      // Woken by a tone, the next round feeds it.
+      if (paused_ || WaitForSingleObject(wake_, kCloseAfterMs) == WAIT_TIMEOUT) close_device();
+      continue;
+    }
+    WaitForSingleObject(wake_, INFINITE);
   }
 }
 

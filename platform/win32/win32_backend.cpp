@@ -1,11 +1,17 @@
 #include "platform/win32/win32_backend.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/program_end.h"
-#include "platform/win32/bmp_screenshot.h"
+#include "platform/win32/png_screenshot.h"
 
 namespace kv {
+
+namespace {
+// While paused, how often the controllers are read (they send no messages to wait for).
+constexpr int kPausedPadLook = 30;  // ms
+}  // namespace
 
 Win32Backend::Win32Backend(RememberedSettings& settings, bool muted)
     : RealWindowBackend(settings), window_(settings.get()) {
@@ -16,8 +22,20 @@ Win32Backend::Win32Backend(RememberedSettings& settings, bool muted)
   picture_.set_whole_multiples(settings.get().whole_multiples);
 }
 
+void Win32Backend::wait_paused(int ms) {
+  take_messages(nullptr, static_cast<DWORD>(pads_.any() ? std::min(ms, kPausedPadLook) : ms));
+}
+
+void Win32Backend::take_pads(KeyBuffer* keys) {
+  if (keys) pads_.ask(keys->wait());
+  const KeyTranslation t = pads_.take(seconds_now());
+  act_on(t.window_key);
+  for (const std::string& key : t.keys) hand_in(keys, key);
+  if (pads_.quit_held(seconds_now())) throw ProgramEnd{};
+}
+
 void Win32Backend::take_messages(KeyBuffer* keys, DWORD wait_ms) {
-  for (const Win32Key& k : window_.take_messages(wait_ms)) {
+  for (const KeyTranslation& k : window_.take_messages(wait_ms)) {
     act_on(k.window_key);
     for (const std::string& key : k.keys) hand_in(keys, key);
   }
@@ -27,10 +45,11 @@ void Win32Backend::take_messages(KeyBuffer* keys, DWORD wait_ms) {
   else if (focus > 0)
     focus_gained();
   if (window_.closed()) throw ProgramEnd{};
+  take_pads(keys);
 }
 
 std::string Win32Backend::write_screenshot(const Screen& screen) {
-  return write_bmp_screenshot(screen);
+  return write_png_screenshot(screen);
 }
 
 }  // namespace kv

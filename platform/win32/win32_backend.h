@@ -5,23 +5,25 @@
 #include "platform/win32/dib_picture.h"
 #include "platform/win32/wave_out.h"
 #include "platform/win32/win32_window.h"
+#include "platform/win32/xinput_pads.h"
 #include "platform/window/real_window_backend.h"
 
 namespace kv {
 
 // The real machine on Windows: the Win32 window, its keyboard and the waveOut voice,
-// on the real clock (RealWindowBackend). Throws WindowStartFailure when the window
-// cannot be made.
+// on the real clock (RealWindowBackend), and XInput's controllers. Throws WindowStartFailure when
+// the window cannot be made.
 class Win32Backend final : public RealWindowBackend {
  public:
   // The window and the sound as `settings` say.
   Win32Backend(RememberedSettings& settings, bool muted);
 
   ToneSink& tones() override { return voice_; }
+  void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
 
  private:
   void take_events(KeyBuffer& keys) override { take_messages(&keys, 0); }
-  void wait_paused(int ms) override { take_messages(nullptr, static_cast<DWORD>(ms)); }
+  void wait_paused(int ms) override;
   void show(const Screen& screen, const WindowOverlay& overlay) override {
     picture_.show(screen, overlay);
   }
@@ -34,10 +36,13 @@ class Win32Backend final : public RealWindowBackend {
   // The window's messages (waiting up to `wait_ms` for the first); their keys go to
   // `keys` (nowhere while paused: nullptr).
   void take_messages(KeyBuffer* keys, DWORD wait_ms);
+  // The controllers' keys and the window's keys they give (keys nowhere while paused).
+  void take_pads(KeyBuffer* keys);
 
   Win32Window window_;
   DibPicture picture_{window_.handle()};
   WaveOut voice_{game_clock_};
+  XInputPads pads_;
 };
 
 }  // namespace kv

@@ -1,120 +1,82 @@
 #include "platform/win32/win32_keys.h"
 
 #include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/win32/known_folder.h"
 
 namespace kv {
 
 namespace {
 
-// Keys that give the character 0 followed by their scan code.
-char extended_scan(WPARAM key) {
-  switch (key) {
-    case VK_UP:
-      return 'H';
-    case VK_DOWN:
-      return 'P';
-    case VK_LEFT:
-      return 'K';
-    case VK_RIGHT:
-      return 'M';
-    case VK_HOME:
-      return 'G';
-    case VK_END:
-      return 'O';
-    case VK_PRIOR:
-      return 'I';
-    case VK_NEXT:
-      return 'Q';
-    case VK_INSERT:
-      return 'R';
-    case VK_DELETE:
-      return 'S';
+PressedKey pressed_key(unsigned code) {
+  switch (code) {
+    case vk::enter:
+      return PressedKey::enter;
+    case vk::back:
+      return PressedKey::backspace;
+    case vk::escape:
+      return PressedKey::escape;
+    case vk::tab:
+      return PressedKey::tab;
+    case vk::space:
+      return PressedKey::space;
+    case vk::up:
+      return PressedKey::up;
+    case vk::down:
+      return PressedKey::down;
+    case vk::left:
+      return PressedKey::left;
+    case vk::right:
+      return PressedKey::right;
+    case vk::home:
+      return PressedKey::home;
+    case vk::end:
+      return PressedKey::end;
+    case vk::page_up:
+      return PressedKey::page_up;
+    case vk::page_down:
+      return PressedKey::page_down;
+    case vk::insert:
+      return PressedKey::insert;
+    case vk::del:
+      return PressedKey::del;
+    case vk::pause:
+      return PressedKey::pause;
     default:
-      if (key >= VK_F1 && key <= VK_F8) return static_cast<char>(';' + (key - VK_F1));
-      return 0;
+      if (code >= vk::f1 && code <= vk::f12) return PressedKey::function;
+      if (code >= 'A' && code <= 'Z') return PressedKey::letter;
+      return PressedKey::other;
   }
 }
 
-// Keys that give one control character (the characters Windows would make of them
-// are left out of WM_CHAR, so each comes once whatever the keyboard layout does).
-char control_character(WPARAM key) {
-  switch (key) {
-    case VK_RETURN:
-      return '\r';
-    case VK_BACK:
-      return '\b';
-    case VK_ESCAPE:
-      return '\x1b';
-    case VK_TAB:
-      return '\t';
-    default:
-      break;
-  }
-  // Ctrl with a letter gives its control code, as on the PC.
-  const bool ctrl_only = (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
-  if (ctrl_only && key >= 'A' && key <= 'Z') return static_cast<char>(key - 'A' + 1);
-  return 0;
+KeyPress press_of(const Win32KeyMessage& message) {
+  KeyPress press;
+  press.key = pressed_key(message.code);
+  if (press.key == PressedKey::function) press.number = static_cast<int>(message.code - vk::f1 + 1);
+  if (press.key == PressedKey::letter) press.number = static_cast<int>(message.code - 'A');
+  press.ctrl = message.ctrl;
+  press.alt = message.alt;
+  press.repeat = message.repeat;
+  return press;
 }
-
-WindowKey window_key(WPARAM key, bool alt) {
-  switch (key) {
-    case VK_F11:
-      return WindowKey::fullscreen;
-    case VK_RETURN:
-      return alt ? WindowKey::fullscreen : WindowKey::none;
-    case VK_PAUSE:
-    case VK_F10:
-      return WindowKey::pause;
-    case VK_F9:
-      return WindowKey::mute;
-    case VK_F12:
-      return WindowKey::screenshot;
-    default:
-      return WindowKey::none;
-  }
-}
-
-constexpr LPARAM kWasDown = 1 << 30;  // the key was already down: a repeat
-constexpr LPARAM kAltDown = 1 << 29;  // Alt is held
 
 }  // namespace
 
-Win32Key Win32Keys::translate(UINT message, WPARAM wparam, LPARAM lparam) {
-  Win32Key out;
-  switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      if (const WindowKey w = window_key(wparam, (lparam & kAltDown) != 0); w != WindowKey::none) {
-        if (!(lparam & kWasDown)) out.window_key = w;  // a held key acts once
-      } else if (const char scan = extended_scan(wparam)) {
-        out.keys.push_back(extended_key(scan));
-      } else if (const char c = control_character(wparam); c && message == WM_KEYDOWN) {
-        out.keys.emplace_back(1, c);
-      }
-      break;
-    case WM_CHAR: {
-      const auto unit = static_cast<wchar_t>(wparam);
-      if (unit >= 0xD800 && unit < 0xDC00) {
-        high_surrogate_ = unit;
-        break;
-      }
-      wchar_t text[2] = {unit, 0};
-      int length = 1;
-      if (unit >= 0xDC00 && unit < 0xE000 && high_surrogate_) {
-        text[0] = high_surrogate_;
-        text[1] = unit;
-        length = 2;
-      }
-      high_surrogate_ = 0;
-      if (length == 1 && (unit < L' ' || unit == 0x7F)) break;  // made from the key press
-      for (const char c : utf8_to_cp437(utf8_from_wide(text, length))) out.keys.emplace_back(1, c);
-      break;
-    }
-    default:
-      break;
+KeyTranslation Win32Keys::translate(const Win32KeyMessage& message) {
+  if (message.kind == Win32KeyMessage::Kind::key_down) return translate_press(press_of(message));
+  KeyTranslation out;
+  const auto unit = static_cast<char16_t>(message.code);
+  if (unit >= 0xD800 && unit < 0xDC00) {
+    high_surrogate_ = unit;
+    return out;
   }
+  char32_t c = unit;
+  if (unit >= 0xDC00 && unit < 0xE000) {
+    if (!high_surrogate_) return out;
+    c = 0x10000 + ((static_cast<char32_t>(high_surrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+  }
+  high_surrogate_ = 0;
+  // Control characters come from the key press; Ctrl or Alt alone type nothing.
+  if (c < U' ' || c == 0x7F || !text_reaches_game(message.ctrl, message.alt)) return out;
+  if (const auto code = cp437_code(c)) out.keys.emplace_back(1, *code);
   return out;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/win32/win32_window.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/window/start_failure.h"
+#include "platform/window/window_fit.h"
 
 namespace kv {
 
@@ -21,14 +23,41 @@ SIZE outer_size(int width, int height) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
-int window_factor(const WindowSettings& settings) {
-  if (settings.scale) return *settings.scale;
+static_assert(vk::back == VK_BACK && vk::tab == VK_TAB && vk::enter == VK_RETURN &&
+              vk::pause == VK_PAUSE && vk::escape == VK_ESCAPE && vk::space == VK_SPACE &&
+              vk::page_up == VK_PRIOR && vk::page_down == VK_NEXT && vk::end == VK_END &&
+              vk::home == VK_HOME && vk::left == VK_LEFT && vk::up == VK_UP &&
+              vk::right == VK_RIGHT && vk::down == VK_DOWN && vk::insert == VK_INSERT &&
+              vk::del == VK_DELETE && vk::f1 == VK_F1 && vk::f12 == VK_F12);
+
+// A keyboard message with the modifiers held as it came (GetKeyState follows the
+// messages taken, not the keyboard of now).
+Win32KeyMessage key_message(UINT message, WPARAM wparam, LPARAM lparam) {
+  constexpr LPARAM kWasDown = 1 << 30;  // the key was already down: a repeat
+  Win32KeyMessage m;
+  m.kind = message == WM_CHAR ? Win32KeyMessage::Kind::character : Win32KeyMessage::Kind::key_down;
+  m.code = static_cast<unsigned>(wparam);
+  m.repeat = (lparam & kWasDown) != 0;
+  m.ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  m.alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+  return m;
+}
+
+// Where the window opens: the settings' size fitted to the part of the primary monitor
+// windows may use (the same rule as on Linux, saying so when it lowers the scale), and
+// centred there.
+RECT first_place(const WindowSettings& settings) {
   RECT work{0, 0, kBaseWidth, kBaseHeight};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int work_w = static_cast<int>(work.right - work.left);
+  const int work_h = static_cast<int>(work.bottom - work.top);
   const SIZE frame = outer_size(0, 0);
-  const int w = static_cast<int>(work.right - work.left - frame.cx);
-  const int h = static_cast<int>(work.bottom - work.top - frame.cy);
-  return std::max(1, std::min(w / kBaseWidth, h / kBaseHeight));
+  const WindowFit fit = fit_window(settings.scale, work_w - frame.cx, work_h - frame.cy);
+  if (!fit.lowered.empty()) std::fprintf(stderr, "kestrav: %s\n", fit.lowered.c_str());
+  const SIZE size = outer_size(fit.width, fit.height);
+  const int x = static_cast<int>(work.left) + std::max(0, (work_w - static_cast<int>(size.cx)) / 2);
+  const int y = static_cast<int>(work.top) + std::max(0, (work_h - static_cast<int>(size.cy)) / 2);
+  return {x, y, x + size.cx, y + size.cy};
 }
 
 }  // namespace
@@ -46,10 +75,10 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   c.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   c.lpszClassName = kClassName;
   RegisterClassExW(&c);
-  const int factor = window_factor(settings);
-  const SIZE size = outer_size(kBaseWidth * factor, kBaseHeight * factor);
-  window_ = CreateWindowExW(0, kClassName, L"KESTRAVONDEL!", kWindowedStyle, CW_USEDEFAULT,
-                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
+  const RECT place = first_place(settings);
+  window_ = CreateWindowExW(0, kClassName, L"KESTRAVONDEL!", kWindowedStyle, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, nullptr, nullptr,
+                            instance, this);
   if (!window_)
     throw WindowStartFailure("cannot open the game's window (Windows error " +
                              std::to_string(GetLastError()) + ")");
@@ -60,9 +89,13 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
+  // A game or a replay runs as long as the window is open: the display stays on, as a
+  // film's would, and no screensaver starts.
+  SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
 }
 
 Win32Window::~Win32Window() {
+  SetThreadExecutionState(ES_CONTINUOUS);
   DestroyWindow(window_);
 }
 
@@ -99,13 +132,27 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
       reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
       return 0;
     }
+    case WM_SETCURSOR:
+      if (fullscreen_ && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(nullptr);  // nothing over the picture on the full screen
+        return TRUE;
+      }
+      break;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scaling: the size Windows proposes for it.
+      if (fullscreen_) return 0;
+      const RECT& r = *reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_SYSCOMMAND:
       if ((wparam & 0xFFF0) == SC_KEYMENU) return 0;  // Alt and F10 open no menu
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_CHAR: {
-      Win32Key key = keys_.translate(message, wparam, lparam);
+      KeyTranslation key = keys_.translate(key_message(message, wparam, lparam));
       if (!key.keys.empty() || key.window_key != WindowKey::none) taken_.push_back(std::move(key));
       if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;  // Alt+F4 closes the window
       return 0;
@@ -118,7 +165,7 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
   return DefWindowProcW(window_, message, wparam, lparam);
 }
 
-std::vector<Win32Key> Win32Window::take_messages(DWORD wait_ms) {
+std::vector<KeyTranslation> Win32Window::take_messages(DWORD wait_ms) {
   MSG m;
   if (wait_ms > 0 && !PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE))
     MsgWaitForMultipleObjects(0, nullptr, FALSE, wait_ms, QS_ALLINPUT);
@@ -126,7 +173,7 @@ std::vector<Win32Key> Win32Window::take_messages(DWORD wait_ms) {
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
-  std::vector<Win32Key> out;
+  std::vector<KeyTranslation> out;
   out.swap(taken_);
   return out;
 }

@@ -10,10 +10,11 @@
 namespace kv {
 
 // The game's window on the Win32 API: a resizable window of a whole multiple of
-// 640x480 (the largest that fits the desktop unless the settings choose), or the
-// whole monitor. Its messages come out of take_messages() as keys, and as the news
-// that it was closed or needs its picture again. Throws WindowStartFailure when it
-// cannot be made.
+// 640x480 (the settings' scale lowered to the largest that fits the desktop, without
+// one the largest that fits), centred on the monitor, or the whole monitor with no
+// cursor over it. The display stays awake while it is open. Its messages come out of
+// take_messages() as keys, and as the news that it was closed or needs its picture
+// again. Throws WindowStartFailure when it cannot be made.
 class Win32Window {
  public:
   explicit Win32Window(const WindowSettings& settings);
@@ -24,7 +25,7 @@ class Win32Window {
   HWND handle() const { return window_; }
   // Runs the messages waiting (none waiting: waits at most `wait_ms` for one) and
   // gives the keys they carried.
-  std::vector<Win32Key> take_messages(DWORD wait_ms = 0);
+  std::vector<KeyTranslation> take_messages(DWORD wait_ms = 0);
   bool closed() const { return closed_; }
   // The window was exposed or resized since the last call.
   bool take_needs_picture();
@@ -42,7 +43,7 @@ class Win32Window {
 
   HWND window_ = nullptr;
   Win32Keys keys_;
-  std::vector<Win32Key> taken_;
+  std::vector<KeyTranslation> taken_;
   bool closed_ = false;
   bool needs_picture_ = true;
   int focus_change_ = 0;

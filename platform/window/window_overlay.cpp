@@ -30,8 +30,13 @@ std::string in_code_page(std::string_view utf8) {
   return out;
 }
 
+// A notice too long for the picture keeps its start (what happened) and its end (a
+// file's name), with "..." for what lies between.
 std::string shortened(std::string text) {
-  if (text.size() > kLongestNotice) text = "..." + text.substr(text.size() - kLongestNotice + 3);
+  constexpr std::size_t kStart = kLongestNotice / 3;
+  if (text.size() > kLongestNotice)
+    text =
+        text.substr(0, kStart) + "..." + text.substr(text.size() - (kLongestNotice - kStart - 3));
   return text;
 }
 }  // namespace

@@ -26,9 +26,9 @@ struct OverlayPieces {
 };
 
 // The notice is a line of the 8x16 font, one font pixel a pixel of the play screen,
-// centred just under the status row; one too long for the picture keeps its end after
-// "...". The mark is in the 8x8 font in the picture's bottom right corner, below where
-// the ship flies. Characters outside code page 437 show as "?".
+// centred just under the status row; one too long for the picture keeps its start and
+// its end, "..." between them. The mark is in the 8x8 font in the picture's bottom right corner,
+// below where the ship flies. Characters outside code page 437 show as "?".
 OverlayPieces overlay_pieces(const PresentLayout& layout, const WindowOverlay& overlay);
 
 }  // namespace kv

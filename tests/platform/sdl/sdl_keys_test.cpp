@@ -48,11 +48,11 @@ struct Case {
   WindowKey window_key = WindowKey::none;
 };
 
-class SdlKeys : public ::testing::TestWithParam<Case> {};
+class SdlKeyTable : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SdlKeys, GiveTheKeyValuesThePcGave) {
+TEST_P(SdlKeyTable, GiveTheKeyValuesThePcGave) {
   const Case& c = GetParam();
-  const KeyTranslation t = translate_key_event(c.event, c.num_lock);
+  const KeyTranslation t = SdlKeys().translate(c.event, c.num_lock);
   EXPECT_EQ(t.keys, c.keys) << c.what;
   EXPECT_EQ(t.window_key, c.window_key) << c.what;
 }
@@ -140,7 +140,7 @@ const Case kCases[] = {
     {"Num Lock itself", key_down(SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR), false, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SdlKeys, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, SdlKeyTable, ::testing::ValuesIn(kCases));
 
 // Num Lock is read from the keys themselves, from the first key on: the events go
 // through SDL's real queue as the window's keyboard puts them there.
@@ -155,9 +155,10 @@ class NumLockFromTheQueue : public ::testing::Test {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     for (SDL_Event& e : events) SDL_PushEvent(&e);
     std::vector<std::string> keys;
+    SdlKeys translation;
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
-      for (const std::string& k : translate_key_event(e, num_lock_shown_by(e)).keys)
+      for (const std::string& k : translation.translate(e, num_lock_shown_by(e)).keys)
         keys.push_back(k);
     return keys;
   }

@@ -53,6 +53,23 @@ TEST(WindowOverlay, EachBoxLiesInThePictureWhereItBelongs) {
   EXPECT_EQ(overlay_pieces(l, {}).pieces.size(), 0u);
 }
 
+// A Windows screenshot's line is longer than the picture is wide: it still says what
+// happened and the file's name.
+TEST(WindowOverlay, ATooLongNoticeKeepsItsStartAndItsEnd) {
+  const PresentLayout l{0, 0, 640, 480, 1, 1, true};
+  const OverlayPieces long_line = overlay_pieces(
+      l,
+      {false,
+       "screenshot written to C:\\users\\Ann Lee\\Pictures\\kestravondel-20270102-151200.png", ""});
+  const OverlayPieces shown = overlay_pieces(
+      l, {false, "screenshot written to C:...Lee\\Pictures\\kestravondel-20270102-151200.png", ""});
+  ASSERT_EQ(long_line.pieces.size(), shown.pieces.size());
+  for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
+    EXPECT_EQ(long_line.pieces[i].rect.x, shown.pieces[i].rect.x);
+    EXPECT_EQ(long_line.pieces[i].rect.y, shown.pieces[i].rect.y);
+  }
+}
+
 TEST(WindowOverlay, TextOutsideTheCodePageShowsAsQuestionMarks) {
   const PresentLayout l{0, 0, 640, 480, 1, 1, true};
   // One box each: "a\x01€" and "a??" draw the same letters.

@@ -1,0 +1,102 @@
+#include "platform/window/key_press.h"
+
+#include "platform/keyboard.h"
+
+namespace kv {
+
+namespace {
+
+// The scan code after the character 0 of a key's extended value; 0: none.
+char extended_scan(const KeyPress& press) {
+  switch (press.key) {
+    case PressedKey::up:
+      return 'H';
+    case PressedKey::down:
+      return 'P';
+    case PressedKey::left:
+      return 'K';
+    case PressedKey::right:
+      return 'M';
+    case PressedKey::home:
+      return 'G';
+    case PressedKey::end:
+      return 'O';
+    case PressedKey::page_up:
+      return 'I';
+    case PressedKey::page_down:
+      return 'Q';
+    case PressedKey::insert:
+      return 'R';
+    case PressedKey::del:
+      return 'S';
+    case PressedKey::function:
+      return press.number >= 1 && press.number <= 8 ? static_cast<char>(';' + press.number - 1) : 0;
+    default:
+      return 0;
+  }
+}
+
+char control_character(const KeyPress& press) {
+  if (press.alt && !press.ctrl) return 0;
+  switch (press.key) {
+    case PressedKey::enter:
+      return '\r';
+    case PressedKey::backspace:
+      return '\b';
+    case PressedKey::escape:
+      return '\x1b';
+    case PressedKey::tab:
+      return '\t';
+    default:
+      break;
+  }
+  if (!press.ctrl || press.alt) return 0;  // Ctrl+Alt is a layout's third level
+  if (press.key == PressedKey::space) return ' ';
+  if (press.key == PressedKey::letter && press.number >= 0 && press.number < 26)
+    return static_cast<char>(press.number + 1);
+  return 0;
+}
+
+WindowKey window_key(const KeyPress& press) {
+  switch (press.key) {
+    case PressedKey::enter:
+      return press.alt ? WindowKey::fullscreen : WindowKey::none;
+    case PressedKey::pause:
+      return WindowKey::pause;
+    case PressedKey::function:
+      switch (press.number) {
+        case 9:
+          return WindowKey::mute;
+        case 10:
+          return WindowKey::pause;
+        case 11:
+          return WindowKey::fullscreen;
+        case 12:
+          return WindowKey::screenshot;
+        default:
+          return WindowKey::none;
+      }
+    default:
+      return WindowKey::none;
+  }
+}
+
+}  // namespace
+
+KeyTranslation translate_press(const KeyPress& press) {
+  KeyTranslation out;
+  if (const WindowKey w = window_key(press); w != WindowKey::none) {
+    if (!press.repeat) out.window_key = w;
+  } else if (const char scan = extended_scan(press)) {
+    out.keys.push_back(extended_key(scan));
+  } else if (const char c = control_character(press)) {
+    out.keys.emplace_back(1, c);
+  }
+  return out;
+}
+
+bool text_reaches_game(bool ctrl, bool alt) {
+  return ctrl == alt;
+}
+
+}  // namespace kv

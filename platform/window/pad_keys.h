@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/window/key_press.h"
+
+namespace kv {
+
+// A controller's buttons, as every window's controller gives them.
+enum class PadButton {
+  up,
+  down,
+  left,
+  right,
+  a,
+  b,
+  x,
+  y,
+  left_shoulder,
+  right_shoulder,
+  start,
+  back
+};
+
+// What a game controller's buttons and left stick mean to the game, on every window:
+// its buttons become the game's ordinary keys, so the game never knows where a key came
+// from. The D-pad and the left stick are the arrow keys and A is space, repeated while
+// held as a held key is; the shoulder buttons step from the game's own weapon as the
+// digit keys 1 to 7 would; Start pauses; Back held for a second quits. At a question A
+// and B are its first and second answers ("y" and "n"); at a screen waiting for any key
+// A, B, X and Y each give one. Typing a name still needs the keyboard: there the face
+// buttons give nothing.
+class PadKeys {
+ public:
+  // A button went down or up at `now` seconds; what it gives goes to `out`.
+  void button(PadButton which, bool down, double now, KeyTranslation& out);
+  // The left stick's lean across (negative: left) and along (negative: up), from
+  // -32768 to 32767.
+  void stick_x(int value, double now, KeyTranslation& out);
+  void stick_y(int value, double now, KeyTranslation& out);
+  // The controller is gone: nothing is held any more.
+  void let_go();
+  // The repeats of held buttons that are due by `now`.
+  std::vector<std::string> repeats(double now);
+  // What the game's key reads wait for from now on.
+  void ask(KeyWait wait);
+  // The digit key (1 to 7) of the weapon the game has: the shoulders step from it.
+  void watch_weapon(std::function<int()> digit) { weapon_ = std::move(digit); }
+  // True once Back has been held long enough, at `now`, to quit.
+  bool quit_held(double now) const;
+
+ private:
+  // The keys a controller can hold: the four arrows and space.
+  enum Held { up, down, left, right, fire, kHeldKinds };
+  struct HeldKey {
+    bool by_pad = false, by_stick = false;
+    double next_repeat = 0.0;
+  };
+  void set(Held which, bool pad, bool on, double now, KeyTranslation& out);
+  void stick(Held negative, Held positive, int value, double now, KeyTranslation& out);
+
+  std::array<HeldKey, kHeldKinds> held_{};
+  KeyWait wait_ = KeyWait::play;
+  std::function<int()> weapon_;       // nothing: the shoulders do nothing
+  std::optional<double> back_since_;  // when Back went down, while it is held
+};
+
+}  // namespace kv
