@@ -13,12 +13,14 @@ bool leads_somewhere(DWORD which) {
 }
 }  // namespace
 
-void use_parent_console() {
+bool use_parent_console() {
   const bool out = leads_somewhere(STD_OUTPUT_HANDLE);
   const bool err = leads_somewhere(STD_ERROR_HANDLE);
-  if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (out && err) return true;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return err;
   if (!out && std::freopen("CONOUT$", "w", stdout)) std::setvbuf(stdout, nullptr, _IONBF, 0);
   if (!err) std::freopen("CONOUT$", "w", stderr);
+  return true;
 }
 
 }  // namespace kv

@@ -13,8 +13,18 @@ void OverlayState::mark_replay(double speed) {
   overlay_.mark = replay_mark(speed);
 }
 
+void OverlayState::warn(std::string text) {
+  warnings_.push_back(std::move(text));
+}
+
 const WindowOverlay& OverlayState::at(double now) {
   if (!overlay_.notice.empty() && now >= notice_until_) overlay_.notice.clear();
+  if (!overlay_.warning.empty() && now >= warning_until_) overlay_.warning.clear();
+  if (overlay_.warning.empty() && !warnings_.empty()) {
+    overlay_.warning = std::move(warnings_.front());
+    warnings_.pop_front();
+    warning_until_ = now + kWarningSeconds;
+  }
   return overlay_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/window/window_overlay.h"
@@ -7,14 +8,18 @@
 namespace kv {
 
 // What the window lays over the picture as time goes: a notice stays about two
-// seconds, the pause banner while paused, the replay's mark for the whole replay.
-// Times are seconds of a clock that runs while the game is paused.
+// seconds, a warning eight from when it is first shown, after those before it, the
+// pause banner while paused, the replay's mark for the whole replay. Times are seconds
+// of a clock that runs while the game is paused.
 class OverlayState {
  public:
   static constexpr double kNoticeSeconds = 2.0;
+  static constexpr double kWarningSeconds = 8.0;
 
   // Shows `text` from `now` for kNoticeSeconds, in place of any notice before it.
   void notice(std::string text, double now);
+  // Shows `text` for kWarningSeconds once the warnings before it are gone.
+  void warn(std::string text);
   void set_paused(bool paused) { overlay_.paused = paused; }
   // The mark of a replay shown `speed` times as fast as it was played.
   void mark_replay(double speed);
@@ -24,6 +29,8 @@ class OverlayState {
  private:
   WindowOverlay overlay_;
   double notice_until_ = 0.0;
+  std::deque<std::string> warnings_;  // the warnings still to show
+  double warning_until_ = 0.0;
 };
 
 // The mark a replay shows: "REPLAY", with its speed when that is not 1 ("REPLAY 4x",

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/window/pause_banner.h"
+#include "platform/window/warning_box.h"
 
 namespace kv {
 
@@ -51,6 +52,7 @@ OverlayPieces overlay_pieces(const PresentLayout& l, const WindowOverlay& overla
     add(out, text_box(text, l.x + (l.width - size.w) / 2, l.y + kNoticeTop * l.height / kPlayHeight,
                       look));
   }
+  if (!overlay.warning.empty()) add(out, warning_box(l, in_code_page(overlay.warning)));
   if (!overlay.mark.empty()) {
     TextBoxLook look;
     look.tall_font = false;
