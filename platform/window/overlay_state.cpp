@@ -20,9 +20,10 @@ void OverlayState::warn(std::string text) {
 const WindowOverlay& OverlayState::at(double now) {
   if (!overlay_.notice.empty() && now >= notice_until_) overlay_.notice.clear();
   if (!overlay_.warning.empty() && now >= warning_until_) overlay_.warning.clear();
-  if (overlay_.warning.empty() && !warnings_.empty()) {
-    overlay_.warning = std::move(warnings_.front());
-    warnings_.pop_front();
+  if (!warnings_.empty()) {
+    for (const std::string& w : warnings_)
+      overlay_.warning += (overlay_.warning.empty() ? "" : "\n") + w;
+    warnings_.clear();
     warning_until_ = now + kWarningSeconds;
   }
   return overlay_;

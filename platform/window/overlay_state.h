@@ -1,16 +1,17 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/window/window_overlay.h"
 
 namespace kv {
 
 // What the window lays over the picture as time goes: a notice stays about two
-// seconds, a warning eight from when it is first shown, after those before it, the
-// pause banner while paused, the replay's mark for the whole replay. Times are seconds
-// of a clock that runs while the game is paused.
+// seconds; warnings eight from when they are first shown, each under those before it
+// (a new one keeps them all another eight); the pause banner while paused, the
+// replay's mark for the whole replay. Times are seconds of a clock that runs while the
+// game is paused.
 class OverlayState {
  public:
   static constexpr double kNoticeSeconds = 2.0;
@@ -18,7 +19,8 @@ class OverlayState {
 
   // Shows `text` from `now` for kNoticeSeconds, in place of any notice before it.
   void notice(std::string text, double now);
-  // Shows `text` for kWarningSeconds once the warnings before it are gone.
+  // Shows `text` for kWarningSeconds from the next look at the overlay, on lines of its
+  // own under the warnings still shown.
   void warn(std::string text);
   void set_paused(bool paused) { overlay_.paused = paused; }
   // The mark of a replay shown `speed` times as fast as it was played.
@@ -29,7 +31,7 @@ class OverlayState {
  private:
   WindowOverlay overlay_;
   double notice_until_ = 0.0;
-  std::deque<std::string> warnings_;  // the warnings still to show
+  std::vector<std::string> warnings_;  // the warnings not yet shown
   double warning_until_ = 0.0;
 };
 

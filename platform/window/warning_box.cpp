@@ -8,18 +8,15 @@ namespace {
 constexpr int kPlayWidth = 640, kPlayHeight = 480;
 constexpr int kWarningTop = 52;  // play screen rows: below a notice's box
 constexpr std::size_t kLineWidth = 72;
-constexpr std::size_t kMostLines = 6;
+constexpr std::size_t kMostLines = 8;
 constexpr BannerPiece::Colour kWarningLetters{255, 255, 85};
 }  // namespace
 
-std::vector<std::string> wrapped_lines(std::string_view text, std::size_t width, std::size_t most) {
-  std::vector<std::string> lines;
+namespace {
+// One paragraph (no "\n") onto the end of `lines`.
+void wrap_paragraph(std::string_view text, std::size_t width, std::vector<std::string>& lines) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty()) {
-    if (lines.size() + 1 == most && text.size() > width) {
-      lines.emplace_back(std::string(text.substr(0, width - 3)) + "...");
-      break;
-    }
     std::size_t end = std::min(width, text.size());
     if (end < text.size()) {
       const std::size_t blank = text.rfind(' ', end);
@@ -30,6 +27,21 @@ std::vector<std::string> wrapped_lines(std::string_view text, std::size_t width,
     lines.emplace_back(line);
     text.remove_prefix(end);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+}
+}  // namespace
+
+std::vector<std::string> wrapped_lines(std::string_view text, std::size_t width, std::size_t most) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    wrap_paragraph(text.substr(at, end - at), width, lines);
+    at = end + 1;
+  }
+  if (lines.size() > most) {
+    lines.resize(most);
+    std::string& last = lines.back();
+    last = last.substr(0, std::min(last.size(), width - 3)) + "...";
   }
   return lines;
 }

@@ -23,11 +23,12 @@ before_game() {
 
 for case_name in unreadable unwritable; do
   if [ -z "$work" ]; then game_start SDL_AUDIODRIVER=dummy; else before_game && game_launch SDL_AUDIODRIVER=dummy; fi
+  # What standard error says, and the least lines it takes over the picture.
   case "$case_name" in
-    unreadable) said="kestrav: cannot read the settings in $work/config/kestravondel/settings (it is a folder" ;;
-    unwritable) said="kestrav: cannot write the settings to $work/config/kestravondel/settings: " ;;
+    unreadable) said="kestrav: cannot read the settings in $work/config/kestravondel/settings (it is a folder" lines=3 ;;
+    unwritable) said="kestrav: cannot write the settings to $work/config/kestravondel/settings: " lines=2 ;;
   esac
-  warning_shows "settings $case_name"
+  warning_shows "$lines" "settings $case_name"
   shown_at="$(date +%s.%N)"
   grep -qF "$said" "$work/out.txt" || { echo "standard error:"; cat "$work/out.txt"; exit 1; }
   echo "settings $case_name: $(cat "$work/out.txt")"

@@ -27,17 +27,22 @@ TEST(WindowOverlay, ANoticeStaysAboutTwoSecondsAndTheNextTakesItsPlace) {
   EXPECT_EQ(state.at(100.0), (WindowOverlay{true, "", "REPLAY 4x", ""}));
 }
 
-TEST(WindowOverlay, WarningsShowOneAfterTheOtherForEightSecondsEachBesideTheNotices) {
+TEST(WindowOverlay, WarningsShowTogetherForEightSecondsAfterTheLastBesideTheNotices) {
   OverlayState state;
   state.warn("cannot read the settings");
-  state.warn("cannot write the settings");
-  EXPECT_EQ(state.at(5.0).warning, "cannot read the settings");  // from its first showing
+  state.warn("no sound device");
+  EXPECT_EQ(state.at(5.0).warning, "cannot read the settings\nno sound device");
   state.notice("Sound off", 6.0);
-  EXPECT_EQ(state.at(12.9).warning, "cannot read the settings");
-  EXPECT_EQ(state.at(12.9).notice, "");
-  EXPECT_EQ(state.at(13.0).warning, "cannot write the settings");
-  EXPECT_EQ(state.at(20.9).warning, "cannot write the settings");
-  EXPECT_EQ(state.at(21.0).warning, "");
+  EXPECT_EQ(state.at(8.0).notice, "");
+  EXPECT_EQ(state.at(12.9).warning, "cannot read the settings\nno sound device");
+  state.warn("cannot write the settings");
+  EXPECT_EQ(state.at(12.9).warning,
+            "cannot read the settings\nno sound device\ncannot write the settings");
+  EXPECT_EQ(state.at(20.8).warning,
+            "cannot read the settings\nno sound device\ncannot write the settings");
+  EXPECT_EQ(state.at(20.9).warning, "");
+  state.warn("cannot write the settings");
+  EXPECT_EQ(state.at(30.0).warning, "cannot write the settings");
 }
 
 TEST(WindowOverlay, AWarningIsBrokenIntoLinesAtItsBlanks) {
@@ -54,7 +59,10 @@ TEST(WindowOverlay, AWarningIsBrokenIntoLinesAtItsBlanks) {
        12,
        4,
        {"C:\\users\\pla", "yer\\settings", "(a folder)"}},
-      {"one two three four five", 9, 2, {"one two", "three ..."}},
+      {"one two three four five", 9, 2, {"one two", "three..."}},
+      {"first\nsecond line", 20, 3, {"first", "second line"}},
+      {"a\n\nb", 20, 3, {"a", "b"}},
+      {"one two\nthree four five six", 9, 3, {"one two", "three", "four f..."}},
   };
   for (const Case& c : cases) EXPECT_EQ(wrapped_lines(c.text, c.width, c.most), c.lines) << c.text;
 }
@@ -79,6 +87,11 @@ TEST(WindowOverlay, AWarningLiesInLinesBelowTheNotice) {
         p.rect.y >= warning.y + 10 + 2 * 32)
       ++last_line_letters;
   EXPECT_GT(last_line_letters, 0);
+  // Each warning on lines of its own.
+  const BannerPiece::Rect two =
+      overlay_pieces(l, {false, "", "", "no sound\nno settings"}).boxes[0];
+  EXPECT_EQ(two.h, 2 * 16 * 2 + 2 * (4 + 1) * 2);
+  EXPECT_EQ(two.w, 11 * 8 * 2 + 2 * (4 + 1) * 2);
 }
 
 TEST(WindowOverlay, TheMarkSaysTheReplaysSpeed) {
