@@ -2,7 +2,7 @@
 # Cross-builds the Windows programs with mingw-w64 into BUILD_DIR (default
 # build-windows/): kestrav.exe and roza.exe, each one static program needing nothing
 # but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
-# README of the keys and files, and the copyright file.
+# README of the keys (from packaging/keys.table) and files, and the copyright file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
@@ -32,6 +32,8 @@ stage="$build/$name"
 rm -rf "$stage" "$build/$name.zip"
 mkdir -p "$stage"
 cp "$build/kestrav.exe" "$build/roza.exe" packaging/copyright "$stage/"
-sed 's/$/\r/' packaging/windows-readme.txt >"$stage/README.txt"
+# The README's keys come from the one table of them, as the manual page's do.
+scripts/keys.sh text >"$build/keys.txt"
+sed -e '/^@KEYS@$/{r '"$build/keys.txt" -e 'd}' packaging/windows-readme.txt | sed 's/$/\r/' >"$stage/README.txt"
 (cd "$build" && zip -qr "$name.zip" "$name")
 echo "$build/$name.zip"
