@@ -2,7 +2,8 @@
 # Cross-builds the Windows programs with mingw-w64 into BUILD_DIR (default
 # build-windows/): kestrav.exe and roza.exe, each one static program needing nothing
 # but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
-# README of the keys (from packaging/keys.table) and files, and the copyright file.
+# README of the keys (from packaging/keys.table) and files, the game's licence
+# (LICENSE), the GPL-2's text (COPYING) and the copyright file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
@@ -31,7 +32,12 @@ name="kestravondel-$version-windows-x64"
 stage="$build/$name"
 rm -rf "$stage" "$build/$name.zip"
 mkdir -p "$stage"
-cp "$build/kestrav.exe" "$build/roza.exe" packaging/copyright "$stage/"
+cp "$build/kestrav.exe" "$build/roza.exe" "$stage/"
+# The game's terms, the licence's text and where the fonts come from, as Windows
+# opens text files.
+for text in LICENSE COPYING packaging/copyright; do
+  sed 's/$/\r/' "$text" >"$stage/$(basename "$text").txt"
+done
 # The README's keys come from the one table of them, as the manual page's do.
 scripts/keys.sh text >"$build/keys.txt"
 sed -e '/^@KEYS@$/{r '"$build/keys.txt" -e 'd}' packaging/windows-readme.txt | sed 's/$/\r/' >"$stage/README.txt"
