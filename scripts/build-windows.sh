@@ -4,9 +4,12 @@
 # but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
 # README of the keys (from packaging/keys.table) and files, the game's licence
 # (LICENSE), the GPL-2's text (COPYING) and the copyright file.
+# What it needs (the cross compiler, the console fonts, zip) is installed first, as the
+# play command installs its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
+scripts/install-deps.sh windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"${KESTRAV_JOBS:-$(nproc)}" --target kestrav roza
