@@ -104,8 +104,10 @@ case "${1:-}" in
   markdown | man | text) keys "$1" ;;
   readme)
     readme="$root/README.md"
-    grep -qx '<!-- keys begin -->' "$readme" && grep -qx '<!-- keys end -->' "$readme" ||
-      { echo "keys.sh: README.md has no keys block" >&2; exit 1; }
+    if ! grep -qx '<!-- keys begin -->' "$readme" || ! grep -qx '<!-- keys end -->' "$readme"; then
+      echo "keys.sh: README.md has no keys block" >&2
+      exit 1
+    fi
     block="$(mktemp)"
     trap 'rm -f "$block" "$block.new"' EXIT
     keys markdown >"$block"
