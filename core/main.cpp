@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
       kv::window_settings_file(),
       [](kv::RememberedSettings& settings, bool muted) -> std::unique_ptr<kv::WindowBackend> {
         return std::make_unique<kv::SdlBackend>(settings, muted);
-      }};
+      },
+      nullptr};
   return kv::window_program(std::vector<std::string_view>(argv + 1, argv + argc), machine);
 }

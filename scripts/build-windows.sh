@@ -2,12 +2,16 @@
 # Cross-builds the Windows programs with mingw-w64 into BUILD_DIR (default
 # build-windows/): kestrav.exe and roza.exe, each one static program needing nothing
 # but Windows' own DLLs, and kestravondel-VERSION-windows-x64.zip holding both, a short
-# README of the keys and files, and the copyright file. The program's icon is drawn by
-# the icon tool, built for this machine in BUILD_DIR/native/.
+# README of the keys (from packaging/keys.table) and files, the game's licence
+# (LICENSE), the GPL-2's text (COPYING) and the copyright file. The program's icon is
+# drawn by the icon tool, built for this machine in BUILD_DIR/native/.
+# What it needs (the cross compiler, the console fonts, zip) is installed first, as the
+# play command installs its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-windows}"
 jobs="${KESTRAV_JOBS:-$(nproc)}"
+scripts/install-deps.sh windows
 
 # The program's icon is drawn by the game's own code, on this machine.
 # shellcheck source=lib/native-icon-tool.sh
@@ -38,7 +42,14 @@ name="kestravondel-$version-windows-x64"
 stage="$build/$name"
 rm -rf "$stage" "$build/$name.zip"
 mkdir -p "$stage"
-cp "$build/kestrav.exe" "$build/roza.exe" packaging/copyright "$stage/"
-sed 's/$/\r/' packaging/windows-readme.txt >"$stage/README.txt"
+cp "$build/kestrav.exe" "$build/roza.exe" "$stage/"
+# The game's terms, the licence's text and where the fonts come from, as Windows
+# opens text files.
+for text in LICENSE COPYING packaging/copyright; do
+  sed 's/$/\r/' "$text" >"$stage/$(basename "$text").txt"
+done
+# The README's keys come from the one table of them, as the manual page's do.
+scripts/keys.sh text >"$build/keys.txt"
+sed -e '/^@KEYS@$/{r '"$build/keys.txt" -e 'd}' packaging/windows-readme.txt | sed 's/$/\r/' >"$stage/README.txt"
 (cd "$build" && zip -qr "$name.zip" "$name")
 echo "$build/$name.zip"

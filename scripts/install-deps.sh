@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing, for playing or for testing:
-#   scripts/install-deps.sh play   what building and starting the game needs (./kestrav)
-#   scripts/install-deps.sh test   that and everything the tests, the browser build, the
-#                                  benchmarks and the package check need, and the browser
-#                                  test's driver from npm (scripts/test.sh)
-#   scripts/install-deps.sh --print play|test   only prints the list, one package a line
+#   scripts/install-deps.sh play     what building and starting the game needs (./kestrav)
+#   scripts/install-deps.sh windows  what cross-building the Windows zip needs
+#                                    (scripts/build-windows.sh)
+#   scripts/install-deps.sh test     all that and everything the tests, the browser build,
+#                                    the benchmarks and the package check need, and the
+#                                    browser test's driver from npm (scripts/test.sh)
+#   scripts/install-deps.sh --print play|windows|test   only prints the list, one a line
 # It says which packages it installs; apt's own talk is kept in a log shown only if
 # apt fails.
 set -euo pipefail
@@ -23,6 +25,12 @@ play_packages=(
   libsdl2-dev libx11-dev libxext-dev libpng-dev zlib1g-dev
   console-data console-setup-linux
 )
+# Cross-building the Windows programs and their zip: everything playing needs (the
+# program's icon is drawn by a native build of the game's own code), mingw-w64 and zip.
+windows_packages=(
+  "${play_packages[@]}"
+  g++-mingw-w64-x86-64-posix zip
+)
 # Testing, one concern a line (add a line for a new one).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev              # unit tests, benchmarks
@@ -30,20 +38,23 @@ test_packages=(
   xvfb xauth xdotool x11-apps x11-xserver-utils x11-utils # window tests under Xvfb
   openbox imagemagick libxtst-dev libxdamage-dev
   emscripten node-acorn chromium                          # the browser build and its test
-  g++-mingw-w64-x86-64-posix wine64 zip                   # the Windows build, its test under wine
+  wine64 unzip                                            # the Windows build's test under wine
   clang libclang-rt-14-dev                                # fuzz targets
   desktop-file-utils man-db dpkg-dev file debootstrap     # the package and its clean root
 )
 
 case "$what" in
   play) packages=("${play_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
   test)
-    packages=("${play_packages[@]}" "${test_packages[@]}")
+    # Each package once, in the order the lists name them.
+    mapfile -t packages < <(printf '%s\n' "${play_packages[@]}" "${windows_packages[@]}" \
+      "${test_packages[@]}" | awk '!seen[$0]++')
     # The browser test runs on Node.js with npm (the machine's own, or Debian's).
     command -v npm >/dev/null || packages+=(nodejs npm)
     ;;
   *)
-    echo "usage: scripts/install-deps.sh [--print] play|test" >&2
+    echo "usage: scripts/install-deps.sh [--print] play|windows|test" >&2
     exit 2
     ;;
 esac

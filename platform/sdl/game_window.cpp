@@ -1,7 +1,5 @@
 #include "platform/sdl/game_window.h"
 
-#include <cstdio>
-
 #include "platform/sdl/sdl_start_failure.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/window/window_fit.h"
@@ -17,7 +15,7 @@ GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session) : se
   SDL_Rect desk{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
   const WindowFit fit = fit_window(settings.scale, desk.w, desk.h);
-  if (!fit.lowered.empty()) std::fprintf(stderr, "kestrav: %s\n", fit.lowered.c_str());
+  lowered_ = fit.lowered;
   windowed_w_ = fit.width;
   windowed_h_ = fit.height;
   const Uint32 full = settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/x11_watch.h"
@@ -35,12 +36,16 @@ class GameWindow {
   bool toggle_fullscreen();
   // Presentations a second the display shows (60 when it does not say).
   int refresh_rate() const;
+  // Why the settings' scale was lowered to fit the desktop, in one line; empty when
+  // it was not.
+  const std::string& lowered() const { return lowered_; }
 
  private:
   SdlSession& session_;
   SDL_Window* window_ = nullptr;
   std::optional<X11Watch> x11_;
   int windowed_w_ = 0, windowed_h_ = 0;
+  std::string lowered_;
 };
 
 }  // namespace kv

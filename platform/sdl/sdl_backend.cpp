@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/stop_signals.h"
@@ -19,7 +17,8 @@ constexpr double kLookSpacing = 4e-3;  // s
 SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
     : RealWindowBackend(settings), window_(settings.get(), session_), presenter_(window_.get()) {
   set_refresh_rate(window_.refresh_rate());
-  if (!audio_.has_device()) std::fputs("kestrav: no sound device: playing without sound\n", stderr);
+  if (!window_.lowered().empty()) warn(window_.lowered());
+  if (!audio_.has_device()) warn("no sound device: playing without sound");
   audio_.set_volume(settings.get().volume);
   audio_.set_muted(muted || settings.get().muted);
   presenter_.set_whole_multiples(settings.get().whole_multiples);

@@ -16,7 +16,7 @@ constexpr int kPausedPadLook = 30;  // ms
 Win32Backend::Win32Backend(RememberedSettings& settings, bool muted)
     : RealWindowBackend(settings), window_(settings.get()) {
   set_refresh_rate(window_.refresh_rate());
-  if (!voice_.has_device()) std::fputs("kestrav: no sound device: playing without sound\n", stderr);
+  if (!voice_.has_device()) warn("no sound device: playing without sound");
   voice_.set_volume(settings.get().volume);
   voice_.set_muted(muted || settings.get().muted);
   picture_.set_whole_multiples(settings.get().whole_multiples);

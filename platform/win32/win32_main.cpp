@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/failure_box.h"
 #include "platform/win32/known_folder.h"
 #include "platform/win32/parent_console.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/window/window_program.h"
 
 int main() {
-  kv::use_parent_console();
+  const bool console = kv::use_parent_console();
   // The arguments as typed, in UTF-8 whatever the system's code page.
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -28,7 +29,8 @@ int main() {
       appdata / "kestravondel" / "settings",
       [](kv::RememberedSettings& settings, bool muted) -> std::unique_ptr<kv::WindowBackend> {
         return std::make_unique<kv::Win32Backend>(settings, muted);
-      }};
+      },
+      console ? nullptr : kv::show_failure_box};
   const int status = kv::window_program(views, machine);
   std::fflush(stdout);
   std::fflush(stderr);

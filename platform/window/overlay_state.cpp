@@ -13,8 +13,19 @@ void OverlayState::mark_replay(double speed) {
   overlay_.mark = replay_mark(speed);
 }
 
+void OverlayState::warn(std::string text) {
+  warnings_.push_back(std::move(text));
+}
+
 const WindowOverlay& OverlayState::at(double now) {
   if (!overlay_.notice.empty() && now >= notice_until_) overlay_.notice.clear();
+  if (!overlay_.warning.empty() && now >= warning_until_) overlay_.warning.clear();
+  if (!warnings_.empty()) {
+    for (const std::string& w : warnings_)
+      overlay_.warning += (overlay_.warning.empty() ? "" : "\n") + w;
+    warnings_.clear();
+    warning_until_ = now + kWarningSeconds;
+  }
   return overlay_;
 }
 

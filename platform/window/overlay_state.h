@@ -1,20 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/window/window_overlay.h"
 
 namespace kv {
 
 // What the window lays over the picture as time goes: a notice stays about two
-// seconds, the pause banner while paused, the replay's mark for the whole replay.
-// Times are seconds of a clock that runs while the game is paused.
+// seconds; warnings eight from when they are first shown, each under those before it
+// (a new one keeps them all another eight); the pause banner while paused, the
+// replay's mark for the whole replay. Times are seconds of a clock that runs while the
+// game is paused.
 class OverlayState {
  public:
   static constexpr double kNoticeSeconds = 2.0;
+  static constexpr double kWarningSeconds = 8.0;
 
   // Shows `text` from `now` for kNoticeSeconds, in place of any notice before it.
   void notice(std::string text, double now);
+  // Shows `text` for kWarningSeconds from the next look at the overlay, on lines of its
+  // own under the warnings still shown.
+  void warn(std::string text);
   void set_paused(bool paused) { overlay_.paused = paused; }
   // The mark of a replay shown `speed` times as fast as it was played.
   void mark_replay(double speed);
@@ -24,6 +31,8 @@ class OverlayState {
  private:
   WindowOverlay overlay_;
   double notice_until_ = 0.0;
+  std::vector<std::string> warnings_;  // the warnings not yet shown
+  double warning_until_ = 0.0;
 };
 
 // The mark a replay shows: "REPLAY", with its speed when that is not 1 ("REPLAY 4x",

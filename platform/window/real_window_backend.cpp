@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/window/local_time.h"
+#include "platform/window/warnings.h"
 #include "platform/window/window_settings.h"
 
 namespace kv {
@@ -21,6 +22,11 @@ double RealWindowBackend::seconds_now() {
 
 RealWindowBackend::RealWindowBackend(RememberedSettings& settings)
     : settings_(settings), start_time_of_day_(local_time_of_day()) {}
+
+void RealWindowBackend::warn(const std::string& text) {
+  print_message(text);
+  show_warning(text);
+}
 
 void RealWindowBackend::pump(KeyBuffer& keys) {
   if (tap_) tap_->pump_begins(keys, game_clock_.now());

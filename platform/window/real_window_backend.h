@@ -25,8 +25,8 @@ namespace kv {
 // and holds the game inside the event pump, the banner over the picture, until the
 // same key. Another window taking the focus pauses the game the same way until the
 // focus comes back (unless the settings say not to). What the window says (where a
-// screenshot went, the sound off or on) shows over the picture for a while, and a
-// replay's mark all the while it runs.
+// screenshot went, the sound off or on) and what the game warns of show over the
+// picture for a while, and a replay's mark all the while it runs.
 class RealWindowBackend : public WindowBackend {
  public:
   Clock& clock() override { return game_clock_; }
@@ -40,12 +40,15 @@ class RealWindowBackend : public WindowBackend {
   void set_start_time_of_day(double seconds) final { start_time_of_day_ = seconds; }
   void set_speed(double speed) final;
   void mark_replay(double speed) final { overlay_.mark_replay(speed); }
+  void show_warning(const std::string& text) final { overlay_.warn(text); }
 
  protected:
   // A change the player makes to the window's settings (the full screen) is
   // remembered in `settings`.
   explicit RealWindowBackend(RememberedSettings& settings);
 
+  // What the machine warns of (no sound device): on standard error and over the picture.
+  void warn(const std::string& text);
   // Once the window is open: the display's refresh rate.
   void set_refresh_rate(int hz) { schedule_ = ShowSchedule(1.0 / hz); }
   // Every key for the game goes through here: into the buffer, or to the tap; while

@@ -1,7 +1,5 @@
 #include "platform/window/remembered_settings.h"
 
-#include <cstdio>
-
 namespace kv {
 
 void RememberedSettings::change(const WindowSettings& settings) {
@@ -13,7 +11,7 @@ void RememberedSettings::change(const WindowSettings& settings) {
 void RememberedSettings::write() {
   if (file_.empty()) return;
   if (const auto why = write_window_settings(file_, settings_); why && !warned_) {
-    std::fprintf(stderr, "kestrav: %s\n", why->c_str());
+    warnings_.warn(*why);
     warned_ = true;
   }
 }

@@ -29,11 +29,15 @@ struct TextBoxLook {
   BannerPiece::Colour letters{255, 255, 85};
 };
 
-// The box's width and height for `length` characters.
-BannerPiece::Rect text_box_size(std::size_t length, const TextBoxLook& look);
+// The box's width and height for `lines` lines of `length` characters.
+BannerPiece::Rect text_box_size(std::size_t length, const TextBoxLook& look, std::size_t lines = 1);
 
-// A line of code page 437 characters in its box with the top left corner at (x, y):
-// the first piece is the whole box (its border), then its inside, then the letters.
+// Lines of code page 437 characters in their box with the top left corner at (x, y),
+// each line under the one before, from the box's left: the first piece is the whole
+// box (its border), then its inside, then the letters.
+std::vector<BannerPiece> text_box(const std::vector<std::string_view>& lines, int x, int y,
+                                  const TextBoxLook& look);
+// One line in its box.
 std::vector<BannerPiece> text_box(std::string_view text, int x, int y, const TextBoxLook& look);
 
 }  // namespace kv

@@ -20,6 +20,8 @@ class WindowBackend : public Backend {
   // The game's clock runs `speed` times as fast as real time (the sound is off at any
   // speed but 1).
   virtual void set_speed(double speed) = 0;
+  // Shows a warning over the picture for a while (after those before it).
+  virtual void show_warning(const std::string& text) { (void)text; }
   // The game shown is a replay at `speed`: the window marks it so.
   virtual void mark_replay(double speed) { (void)speed; }
   // The digit key (1 to 7) of the weapon the game has, for controls that step from it.

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/window/pause_banner.h"
+#include "platform/window/warning_box.h"
 
 namespace kv {
 
@@ -26,6 +27,17 @@ std::string in_code_page(std::string_view utf8) {
     const std::optional<char32_t> c = next_code_point(utf8, at);
     const std::optional<char> code = c ? cp437_code(*c) : std::nullopt;
     out += code.value_or('?');
+  }
+  return out;
+}
+
+// The same, line by line ("\n" kept).
+std::string lines_in_code_page(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at <= utf8.size();) {
+    const std::size_t end = std::min(utf8.find('\n', at), utf8.size());
+    out += (at == 0 ? "" : "\n") + in_code_page(utf8.substr(at, end - at));
+    at = end + 1;
   }
   return out;
 }
@@ -56,6 +68,7 @@ OverlayPieces overlay_pieces(const PresentLayout& l, const WindowOverlay& overla
     add(out, text_box(text, l.x + (l.width - size.w) / 2, l.y + kNoticeTop * l.height / kPlayHeight,
                       look));
   }
+  if (!overlay.warning.empty()) add(out, warning_box(l, lines_in_code_page(overlay.warning)));
   if (!overlay.mark.empty()) {
     TextBoxLook look;
     look.tall_font = false;

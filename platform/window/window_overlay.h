@@ -10,11 +10,12 @@ namespace kv {
 
 // What the window lays over the picture (it is the window's own, never drawn into the
 // game's screen): the pause banner, a short notice (where a screenshot went, the sound
-// off or on) and a small mark while a replay runs.
+// off or on), a small mark while a replay runs, and a warning (a setting not read).
 struct WindowOverlay {
   bool paused = false;
-  std::string notice;  // UTF-8, one line; empty: none
-  std::string mark;    // UTF-8, a few characters; empty: none
+  std::string notice;   // UTF-8, one line; empty: none
+  std::string mark;     // UTF-8, a few characters; empty: none
+  std::string warning;  // UTF-8, wrapped into lines; empty: none
   bool operator==(const WindowOverlay&) const = default;
 };
 
@@ -27,8 +28,9 @@ struct OverlayPieces {
 
 // The notice is a line of the 8x16 font, one font pixel a pixel of the play screen,
 // centred just under the status row; one too long for the picture keeps its start and
-// its end, "..." between them. The mark is in the 8x8 font in the picture's bottom right corner,
-// below where the ship flies. Characters outside code page 437 show as "?".
+// its end, "..." between them. The mark is in the 8x8 font in the picture's bottom right
+// corner, below where the ship flies. The warning is in lines below the notice
+// (warning_box). Characters outside code page 437 show as "?".
 OverlayPieces overlay_pieces(const PresentLayout& layout, const WindowOverlay& overlay);
 
 }  // namespace kv

@@ -11,27 +11,50 @@
 #include "platform/program_end.h"
 #include "platform/window/command_line.h"
 #include "platform/window/start_failure.h"
+#include "platform/window/warnings.h"
 
 namespace kv {
 
 namespace {
+
+// Tells the player why the program failed as the machine does, a line each.
+void tell_failure(const WindowMachine& machine, const std::vector<std::string>& lines) {
+  if (!machine.tell_failure || lines.empty()) return;
+  std::string text = lines.front();
+  for (std::size_t i = 1; i < lines.size(); ++i) text += "\n" + lines[i];
+  machine.tell_failure(text);
+}
+
+// Says why the program fails, on standard error and as the machine tells it.
+int fail(const WindowMachine& machine, const std::string& why, int status) {
+  print_message(why);
+  tell_failure(machine, {why});
+  return status;
+}
+
+// The window shows the warnings while it is open, and no longer.
+struct ShownUntilClosed {
+  Warnings& warnings;
+  ~ShownUntilClosed() { warnings.show_in(nullptr); }
+};
 
 // What the command line changed is remembered once the window is open.
 int play(const CommandLine& command_line, const WindowMachine& machine) {
   RecordedPlay recorded;
   if (const std::string why = recorded.prepare(
           {command_line.record_path, command_line.replay_path, command_line.state_path});
-      !why.empty()) {
-    std::fprintf(stderr, "kestrav: %s\n", why.c_str());
-    return 2;
-  }
+      !why.empty())
+    return fail(machine, why, 2);
+  Warnings warnings;
   const SettingsRead read = read_window_settings(machine.settings_file);
-  if (!read.warning.empty()) std::fprintf(stderr, "kestrav: %s\n", read.warning.c_str());
+  if (!read.warning.empty()) warnings.warn(read.warning);
   const WindowSettings wanted = with_command_line(read.settings, command_line);
   // A file that could not be taken is left as it is: this run's settings go nowhere.
-  RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted);
+  RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted, warnings);
   try {
     const std::unique_ptr<WindowBackend> backend = machine.open(settings, command_line.mute);
+    warnings.show_in([&backend](const std::string& text) { backend->show_warning(text); });
+    const ShownUntilClosed shown{warnings};
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
     backend->set_start_time_of_day(recorded.start_time_of_day(backend->start_time_of_day()));
@@ -56,11 +79,11 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
       messages.push_back(why);
       if (status == 0) status = 1;
     }
-    for (const std::string& m : messages) std::fprintf(stderr, "kestrav: %s\n", m.c_str());
+    for (const std::string& m : messages) print_message(m);
+    if (status != 0) tell_failure(machine, messages);
     return status;
   } catch (const WindowStartFailure& failure) {
-    std::fprintf(stderr, "kestrav: %s\n", failure.what());
-    return 1;
+    return fail(machine, failure.what(), 1);
   }
 }
 
@@ -76,9 +99,7 @@ int window_program(const std::vector<std::string_view>& args, const WindowMachin
       std::printf("kestrav %s\n", KESTRAV_VERSION);
       return 0;
     case CommandLine::Action::fail:
-      std::fprintf(stderr, "kestrav: %s (kestrav --help lists the options)\n",
-                   command_line.error.c_str());
-      return 2;
+      return fail(machine, command_line.error + " (kestrav --help lists the options)", 2);
     case CommandLine::Action::play:
       break;
   }

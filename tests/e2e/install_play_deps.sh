@@ -4,7 +4,9 @@
 # their calls): the play command asks apt for the compiler, CMake, make, pkg-config,
 # SDL2, libpng, zlib and the console fonts, and for no browser, cross compiler,
 # debootstrap, clang, X test tool or test library, and never runs npm; the test command
-# asks for all of that and the rest; each says which packages it installs; a failing apt
+# asks for all of that and the rest, each package once; the Windows build's asks for
+# the cross compiler, the console fonts and zip, and for no test package; each says
+# which packages it installs; a failing apt
 # shows its output and fails the command.
 set -euo pipefail
 source_dir="${KESTRAV_SOURCE_DIR:?}"
@@ -45,9 +47,22 @@ said="$(sed -n 's/^Installing \([0-9]*\) Debian packages: //p' "$work/play.out" 
   { echo "the play command does not say what it installs:"; cat "$work/play.out"; exit 1; }
 echo "play: apt-get install $(tr '\n' ' ' <"$work/play.list")(no test package, no npm)"
 
+# What scripts/build-windows.sh asks for: the cross compiler, the console fonts and zip,
+# and nothing only its tests use (wine) or other tests.
+run windows || { echo "install-deps.sh windows failed:"; cat "$work/windows.out"; exit 1; }
+installed windows >"$work/windows.list"
+for p in g++-mingw-w64-x86-64-posix console-data console-setup-linux zip cmake make; do
+  grep -qxF "$p" "$work/windows.list" || { echo "the Windows build does not install $p"; exit 1; }
+done
+if test_only_packages "$work/windows.list" | grep -vx 'g++-mingw-w64-x86-64-posix' >"$work/wrong"; then
+  echo "the Windows build asks apt for test packages:" $(cat "$work/wrong"); exit 1
+fi
+echo "windows: apt-get install $(tr '\n' ' ' <"$work/windows.list")(no test package)"
+
 run test || { echo "install-deps.sh test failed:"; cat "$work/test.out"; exit 1; }
 installed test >"$work/test.list"
-missing="$(comm -23 "$work/play.list" "$work/test.list")"
+[ "$(uniq -d "$work/test.list")" = "" ] || { echo "the test command names packages twice:" $(uniq -d "$work/test.list"); exit 1; }
+missing="$(sort -u "$work/play.list" "$work/windows.list" | comm -23 - "$work/test.list")"
 [ -z "$missing" ] || { echo "the test command does not install" $missing; exit 1; }
 for p in libgtest-dev xvfb chromium emscripten clang debootstrap; do
   grep -qxF "$p" "$work/test.list" || { echo "the test command does not install $p"; exit 1; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into an empty folder puts exactly the game's files there, laid out
 # as Debian lays out games: the two programs in games/, the menu entry, the icon in
-# every size of the icon theme, the two manual pages in section 6 and the copyright
-# file. The menu entry is valid and names the installed program and icon, every icon is
+# every size of the icon theme, the two manual pages in section 6, the copyright file
+# and the licence's text. The menu entry is valid and names the installed program and icon, every icon is
 # as large as its folder says, and the installed programs run without the build or
 # source folders (they name neither).
 set -euo pipefail
@@ -25,6 +25,7 @@ sizes=(16 22 24 32 48 64 128 256)
   echo share/man/man6/kestrav.6.gz
   echo share/man/man6/roza.6.gz
   echo share/doc/kestravondel/copyright
+  echo share/doc/kestravondel/COPYING
 } | sort >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || { echo "the installed files differ (- expected, + installed)"; exit 1; }

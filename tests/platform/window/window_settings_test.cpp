@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/window/remembered_settings.h"
 
@@ -160,11 +161,27 @@ TEST_F(SettingsFile, AWriteClearsWhatKilledWritesLeftBehind) {
 
 TEST_F(SettingsFile, RememberedSettingsAreWrittenOnlyWhenTheyChange) {
   put("garbled\n");
-  RememberedSettings remembered(file_, WindowSettings{});
+  Warnings warnings;
+  RememberedSettings remembered(file_, WindowSettings{}, warnings);
   remembered.change(WindowSettings{});
   EXPECT_EQ(contents(), "garbled\n");
   remembered.change(WindowSettings{true, 2, 60});
   EXPECT_EQ(read_window_settings(file_).settings, (WindowSettings{true, 2, 60}));
+}
+
+// The settings' folder is a file: each change is lost, and the player is told once.
+TEST_F(SettingsFile, SettingsThatCannotBeWrittenAreWarnedOfOnce) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(file_.parent_path(), std::ios::binary) << "a file";
+  Warnings warnings;
+  std::vector<std::string> shown;
+  warnings.show_in([&shown](const std::string& text) { shown.push_back(text); });
+  RememberedSettings remembered(file_, WindowSettings{}, warnings);
+  remembered.change(WindowSettings{true, 2, 60});
+  remembered.change(WindowSettings{false, 3, 60});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("cannot write the settings to " + file_.string() + ": ", 0), 0u)
+      << shown[0];
 }
 
 TEST(SettingsAndCommandLine, TheCommandLineWinsWhereItSaysSomething) {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# What the game warns of shows over the picture as well as on standard error, from
+# the first picture on, whatever screen the game is at: a settings file that cannot be
+# read (a folder under its name), and one that cannot be written (a file where its
+# folder belongs). The warning goes after about eight seconds and the game plays on.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=lib/game.sh
+source "$here/lib/game.sh"
+# shellcheck source=lib/warning.sh
+source "$here/lib/warning.sh"
+need_tools Xvfb xdotool import convert identify
+
+case_name=""
+before_game() {
+  rm -rf "$work/config"
+  mkdir -p "$work/config"
+  case "$case_name" in
+    unreadable) mkdir -p "$work/config/kestravondel/settings" ;;
+    unwritable) printf 'a file\n' >"$work/config/kestravondel" ;;
+  esac
+}
+
+for case_name in unreadable unwritable; do
+  if [ -z "$work" ]; then game_start SDL_AUDIODRIVER=dummy; else before_game && game_launch SDL_AUDIODRIVER=dummy; fi
+  # What standard error says, and the least lines it takes over the picture.
+  case "$case_name" in
+    unreadable) said="kestrav: cannot read the settings in $work/config/kestravondel/settings (it is a folder" lines=3 ;;
+    unwritable) said="kestrav: cannot write the settings to $work/config/kestravondel/settings: " lines=2 ;;
+  esac
+  warning_shows "$lines" "settings $case_name"
+  shown_at="$(date +%s.%N)"
+  grep -qF "$said" "$work/out.txt" || { echo "standard error:"; cat "$work/out.txt"; exit 1; }
+  echo "settings $case_name: $(cat "$work/out.txt")"
+  warning_goes "settings $case_name"
+  gone_after="$(awk -v a="$shown_at" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')"
+  awk -v s="$gone_after" 'BEGIN { exit !(s >= 6) }' || { echo "the warning went after $gone_after s"; exit 1; }
+  echo "settings $case_name: the warning went about $gone_after s after it showed"
+  game_close
+done

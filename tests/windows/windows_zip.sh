@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Windows zip as a player unpacks it: kestrav.exe and roza.exe; a README.txt in
+# CR LF lines naming exactly the keys the manual page names (the one table of them
+# made both), with no menus and no key that leaves anything but a replay; the game's
+# terms (GPL-2.0-or-later), the GPL-2's whole text and the fonts' copyright file, none
+# of them pointing to a file only Debian has.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../e2e/lib/keys.sh
+source "$here/../e2e/lib/keys.sh"
+windows_dir="${KESTRAV_WINDOWS_DIR:?}"
+build="$(dirname "${KESTRAV_HEADLESS_BIN:?}")"
+command -v unzip >/dev/null || { echo "SKIP: unzip is not installed"; exit 0; }
+zips=("$windows_dir"/kestravondel-*-windows-x64.zip)
+[ -f "${zips[0]}" ] || { echo "no zip in $windows_dir"; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+unzip -q "${zips[0]}" -d "$work"
+folder="$(find "$work" -mindepth 1 -maxdepth 1 -type d)"
+for file in kestrav.exe roza.exe README.txt LICENSE.txt COPYING.txt copyright.txt; do
+  [ -f "$folder/$file" ] || { echo "the zip holds no $file"; ls "$folder"; exit 1; }
+done
+for file in README.txt LICENSE.txt COPYING.txt copyright.txt; do
+  [ "$(grep -vc $'\r$' "$folder/$file")" = 0 ] || { echo "$file has lines not ended by CR LF"; exit 1; }
+done
+readme="$folder/README.txt"
+
+text_keys "$readme" >"$work/zip.keys"
+man_keys "$build/packaging/kestrav.6" >"$work/man.keys"
+diff -u "$work/man.keys" "$work/zip.keys" || { echo "README.txt and kestrav(6) name other keys"; exit 1; }
+echo "README.txt names the $(wc -l <"$work/zip.keys") keys kestrav(6) names"
+if grep -niE 'menu|escape +(leave|quit|back)' "$readme"; then
+  echo "README.txt speaks of menus or of Escape leaving"
+  exit 1
+fi
+echo "README.txt: no menus, Escape only stops a replay"
+
+grep -q "either version 2 of the License, or (at your option) any later version" "$folder/LICENSE.txt" ||
+  { echo "LICENSE.txt does not give the terms GPL-2.0-or-later"; exit 1; }
+tr -d '\r' <"$folder/COPYING.txt" >"$work/COPYING"
+grep -q "GNU GENERAL PUBLIC LICENSE" "$work/COPYING" && grep -q "Version 2, June 1991" "$work/COPYING" &&
+  grep -q "END OF TERMS AND CONDITIONS" "$work/COPYING" ||
+  { echo "COPYING.txt is not the whole GPL-2"; exit 1; }
+if grep -n "/usr/share" "$folder"/*.txt; then
+  echo "a text of the zip points into a Debian system's files"
+  exit 1
+fi
+echo "the zip holds LICENSE.txt (GPL-2.0-or-later), COPYING.txt (the GPL-2, $(wc -l <"$work/COPYING") lines) and copyright.txt"
