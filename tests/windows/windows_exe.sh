@@ -39,7 +39,7 @@ echo "--scale 9: refused with status 2"
 # Room for the window's frame around twice 640x480.
 XVFB_SCREEN=1600x1200x24 game_start -- --scale 2
 reference question 0.05
-shows question 80
+shows question 60
 
 play_start || { echo "the play screen did not come"; exit 1; }
 press Right Right Right

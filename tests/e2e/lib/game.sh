@@ -72,11 +72,7 @@ game_launch() {
   win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
   # Found by its name, the window may not be on the screen yet (a window manager maps
   # it a little later), and a window off the screen cannot take the focus.
-  local i
-  for ((i = 0; i < 50; i++)); do
-    timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
-    sleep 0.1
-  done
+  wait_until 30 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
   echo "the game's window does not take the focus"
   exit 1
 }
@@ -103,16 +99,14 @@ picture_rect() {
 # Waits up to SECONDS for the game to end after WHAT; its exit status goes into
 # $status. A game still running then fails the test.
 game_wait() {
-  local seconds="$1" what="$2" i
+  local seconds="$1" what="$2"
   status=0
-  for ((i = 0; i < seconds * 10; i++)); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game" 2>/dev/null && { echo "$what: the game goes on after $seconds s"; exit 1; }
+  wait_until "$seconds" game_gone || { echo "$what: the game goes on after $seconds s"; exit 1; }
   wait "$game" || status=$?
   game=""
 }
+
+game_gone() { ! kill -0 "$game" 2>/dev/null; }
 
 # Waits (up to 20 s) for the game to end after WHAT and checks its status is 0.
 game_ended() {
