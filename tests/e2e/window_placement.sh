@@ -17,9 +17,9 @@ before_game() { openbox_start; }
 
 # Checks the window is W x H and wholly on the screen, its frame included.
 wholly_on_screen() {
-  local i x y w h fx fy fw fh frame parent root
+  local x y w h fx fy fw fh frame parent root started="$EPOCHREALTIME"
   root="$(xwininfo -root | awk '/Window id/ { print $4 }')"
-  for ((i = 0; i < 50; i++)); do
+  while within "$started" 20; do
     read -r x y w h < <(xwininfo -id "$win" | awk '
       /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
       /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')

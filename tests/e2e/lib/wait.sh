@@ -8,17 +8,24 @@
 #                  loaded machine makes slow is simply made again, never counted.
 #   seconds_since START
 #                  the seconds since $EPOCHREALTIME was START
+#   within START SECONDS
+#                  true while fewer than SECONDS have passed since $EPOCHREALTIME was
+#                  START: for takes tried again, however many a busy machine needs
 
 wait_until() {
   local seconds="$1" start="$EPOCHREALTIME"
   shift
   while :; do
     "$@" && return 0
-    awk -v s="$(seconds_since "$start")" -v max="$seconds" 'BEGIN { exit !(s >= max) }' && return 1
+    within "$start" "$seconds" || return 1
     sleep 0.1
   done
 }
 
 seconds_since() {
   awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", b - a }'
+}
+
+within() {
+  awk -v a="$1" -v b="$EPOCHREALTIME" -v max="$2" 'BEGIN { exit !(b - a < max) }'
 }
