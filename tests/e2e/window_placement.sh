@@ -50,7 +50,7 @@ said() {
 
 game_start SDL_AUDIODRIVER=dummy -- --scale 8
 wholly_on_screen 1280 960 "--scale 8"
-entry="$(sed -n 's/^StartupWMClass=//p' "${KESTRAV_SOURCE_DIR:?}/packaging/kestravondel.desktop")"
+entry="$(sed -n 's/^StartupWMClass=//p' "${KESTRAV_SOURCE_DIR:?}/packaging/kestravondel.desktop.in")"
 class="$(xprop -id "$win" WM_CLASS)"
 [ -n "$entry" ] && [ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] ||
   { echo "the window's class is $class, the menu entry names \"$entry\""; exit 1; }
