@@ -18,14 +18,16 @@ void add(DisplayChoice& c, const char* driver, const char* display, const std::s
 
 DisplayChoice choose_display(const char* x11_display, const char* wayland_display,
                              const char* runtime_dir) {
+  // The X display first, as SDL itself prefers it (the picture then goes to the X
+  // server through shared memory), then the Wayland one.
   DisplayChoice c;
+  if (named(x11_display)) add(c, "x11", x11_display, "DISPLAY");
   if (named(wayland_display)) {
     if (wayland_display[0] == '/' || named(runtime_dir))
       add(c, "wayland", wayland_display, "WAYLAND_DISPLAY");
     else
       add(c, "", wayland_display, "WAYLAND_DISPLAY, without XDG_RUNTIME_DIR");
   }
-  if (named(x11_display)) add(c, "x11", x11_display, "DISPLAY");
   return c;
 }
 

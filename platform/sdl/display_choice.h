@@ -9,7 +9,7 @@ namespace kv {
 // prints its own error when it finds no XDG_RUNTIME_DIR) and the game can say which
 // display it tried.
 struct DisplayChoice {
-  std::string drivers;  // SDL's driver list ("wayland,x11"); "" when no display is named
+  std::string drivers;  // SDL's driver list ("x11,wayland"); "" when no display is named
   std::string tried;    // the displays, as the player set them: "\":1\" (DISPLAY)"; ""
                         // when none is named
 };

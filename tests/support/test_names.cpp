@@ -11,6 +11,7 @@ std::string test_name(std::string_view words) {
   bool word_start = true;
   for (const char c : words) {
     const auto u = static_cast<unsigned char>(c);
+    if (c == '\'') continue;  // "someone's" is one word
     if (!std::isalnum(u)) {
       word_start = true;
       continue;

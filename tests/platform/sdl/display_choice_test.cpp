@@ -25,15 +25,15 @@ const Case kCases[] = {
      "cannot open the game's window: the display \":97\" (DISPLAY) cannot be reached"},
     {"a remote X display", "10.0.0.2:0", nullptr, "/run/user/1000", "x11",
      "cannot open the game's window: the display \"10.0.0.2:0\" (DISPLAY) cannot be reached"},
-    {"Wayland first, then X", ":0", "wayland-0", "/run/user/1000", "wayland,x11",
-     "cannot open the game's window: the display \"wayland-0\" (WAYLAND_DISPLAY) nor \":0\" "
-     "(DISPLAY) cannot be reached"},
+    {"X first, then Wayland", ":0", "wayland-0", "/run/user/1000", "x11,wayland",
+     "cannot open the game's window: the display \":0\" (DISPLAY) nor \"wayland-0\" "
+     "(WAYLAND_DISPLAY) cannot be reached"},
     {"a Wayland socket by its path needs no runtime folder", nullptr, "/tmp/w", nullptr, "wayland",
      "cannot open the game's window: the display \"/tmp/w\" (WAYLAND_DISPLAY) cannot be "
      "reached"},
     {"Wayland without its runtime folder is not tried", ":0", "wayland-0", nullptr, "x11",
-     "cannot open the game's window: the display \"wayland-0\" (WAYLAND_DISPLAY, without "
-     "XDG_RUNTIME_DIR) nor \":0\" (DISPLAY) cannot be reached"},
+     "cannot open the game's window: the display \":0\" (DISPLAY) nor \"wayland-0\" "
+     "(WAYLAND_DISPLAY, without XDG_RUNTIME_DIR) cannot be reached"},
     {"someone's text in DISPLAY is shown escaped", "\x1b[2J", nullptr, nullptr, "x11",
      "cannot open the game's window: the display \"\\x1B[2J\" (DISPLAY) cannot be reached"},
 };
