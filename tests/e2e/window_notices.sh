@@ -43,7 +43,6 @@ edge_gone() { [ "$(notice_edge "$png")" -lt 100 ]; }
 
 game_start SDL_AUDIODRIVER=dummy HOME="$home" XDG_PICTURES_DIR="$elsewhere" -- \
   --record "$files/game.rec"
-trap replay_cleanup EXIT
 play_start || { echo "no play screen with the ship"; exit 1; }
 xdotool key F12
 picture_shows edge_long || { echo "F12: no notice box under the status row"; exit 1; }

@@ -14,8 +14,8 @@ source "$here/lib/play_start.sh"
 need_tools Xvfb xdotool import convert compare identify
 
 pictures="$(mktemp -d)"
+also_remove "$pictures"
 game_start SDL_AUDIODRIVER=dummy XDG_PICTURES_DIR="$pictures"
-trap 'rm -rf "$pictures"; game_cleanup' EXIT
 play_start || { echo "no play screen with the ship"; exit 1; }
 read -r w h < <(window_size)
 read -r px py pw ph < <(picture_rect "$w" "$h")

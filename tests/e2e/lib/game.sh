@@ -8,9 +8,11 @@
 #                          variables and arguments, and waits for its window: $game is
 #                          its process, $win its window, $work/out.txt what it printed.
 #                          All is cleaned up on exit (KEEP_SHOTS=DIR keeps the pictures
-#                          in DIR). A function before_game, when the test defines one,
+#                          in DIR), however the test ends. A function before_game, when the test defines one,
 #                          runs once X is up and before the game starts (a window
 #                          manager, Num Lock).
+#   also_remove PATH...    removes the test's own temporary files with the rest on
+#                          exit, however the test ends
 #   game_launch [VAR=VALUE...] [-- ARG...]
 #                          starts the game again on the same X server, the last one
 #                          having ended
@@ -42,8 +44,12 @@ win=""
 shot=0
 png=""
 
+also_removed=()
+also_remove() { also_removed+=("$@"); }
+
 game_cleanup() {
   if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
+  if [ ${#also_removed[@]} -gt 0 ]; then rm -rf "${also_removed[@]}"; fi
   xvfb_stop
   if [ -n "$work" ]; then
     if [ -n "${KEEP_SHOTS:-}" ]; then mkdir -p "$KEEP_SHOTS" && cp -r "$work"/. "$KEEP_SHOTS"/; fi
