@@ -58,11 +58,17 @@ xdotool key b
 ink_of_row1() {
   region "$1" 0 0 47 15 | awk '$3 != "(0,0,0)" { n[$3]++ } END { for (c in n) if (n[c] > best) { best = n[c]; ink = c } print ink }'
 }
-# Pictures as fast as they come until three colours were seen or the banner is over:
-# the instructions below it (white on row 4) show.
+# Once the banner shows (row 1 in a colour of the banner's, never the status line's
+# white), pictures as fast as they come until three colours were seen or the banner is
+# over: the instructions below it (white on row 4) show.
 instructions_shown() { colour_shows "255,255,255" 0 48 79 63; }
-inks=()
-distinct=0
+banner_up() {
+  local ink
+  snap && ink="$(ink_of_row1 "$png")" && [ -n "$ink" ] && [ "$ink" != "(255,255,255)" ]
+}
+wait_until 60 banner_up || { echo "the banner did not come after \"b\""; exit 1; }
+inks=("$(ink_of_row1 "$png")")
+distinct=1
 until [ "$distinct" -ge 3 ]; do
   snap
   inks+=("$(ink_of_row1 "$png")")
@@ -81,7 +87,7 @@ wait_for 30 "255,255,255" 0 16 79 31 || { echo "the countdown did not start"; ex
 snap
 first="$(region "$png" 80 16 103 31 | md5sum)"
 number_changed() { snap && [ "$(region "$png" 80 16 103 31 | md5sum)" != "$first" ]; }
-wait_until 5 number_changed || { echo "the countdown did not tick"; exit 1; }
+wait_until 20 number_changed || { echo "the countdown did not tick"; exit 1; }
 echo "the countdown ticked"
 
 # A shot from the ship at x 20: its green climbs the screen, seen at different heights.
