@@ -38,6 +38,7 @@ test_packages=(
   xvfb xauth xdotool x11-apps x11-xserver-utils x11-utils # window tests under Xvfb
   openbox imagemagick libxtst-dev libxdamage-dev
   emscripten node-acorn chromium                          # the browser build and its test
+  chromium-sandbox                                        # chromium where user namespaces are restricted
   wine64 unzip                                            # the Windows build's test under wine
   clang libclang-rt-14-dev                                # fuzz targets
   desktop-file-utils man-db dpkg-dev file debootstrap     # the package and its clean root

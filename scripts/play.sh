@@ -41,4 +41,7 @@ if [ "$status" -ne 0 ]; then
   echo "Building the game failed (the build's output above)." >&2
   exit 1
 fi
+# exec replaces this shell, so its exit trap would never run.
+rm -f "$log"
+trap - EXIT
 exec build/kestrav "$@"

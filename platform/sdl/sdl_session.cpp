@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/replay/quoted_text.h"
+#include "platform/sdl/display_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
 #include "platform/stop_signals.h"
 
@@ -27,15 +29,27 @@ SdlSession::SdlSession() {
   // program's file is called; a class the player set in the environment stays.
   setenv("SDL_VIDEO_X11_WMCLASS", "kestrav", 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", "kestrav", 0);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+  // SDL tries only the displays the environment names, unless the player chose its
+  // driver.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen == nullptr || *chosen == '\0') {
+    const DisplayChoice choice = choose_display(
+        std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
+    if (choice.drivers.empty()) throw WindowStartFailure(no_display_message(choice));
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.drivers.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw WindowStartFailure(no_display_message(choice));
+  } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw WindowStartFailure(sdl_failure(
-        "no display to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?)"));
+        ("no display to open the game's window on with SDL_VIDEODRIVER " + quoted_text(chosen))
+            .c_str()));
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || is_off_screen(driver)) {
     SDL_Quit();
     throw WindowStartFailure(std::string("no display to open the game's window on: SDL found only "
                                          "its off-screen video driver \"") +
-                             (driver ? driver : "") + "\" (is DISPLAY or WAYLAND_DISPLAY set?)");
+                             (driver ? driver : "") + "\"");
   }
 }
 

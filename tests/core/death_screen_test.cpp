@@ -8,6 +8,7 @@
 #include "platform/timing.h"
 #include "tests/support/scenario.h"
 #include "tests/support/screen_reader.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -83,9 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   2,
                   -1}),
-    [](const ::testing::TestParamInfo<DeathCase>& info) {
-      return "Case" + std::to_string(info.index);
-    });
+    test::NamedByWhat{});
 
 TEST(DeathScreenShown, KeysTypedBeforeItAreThrownAway) {
   HeadlessOptions options;

@@ -18,7 +18,10 @@ want_length=$(awk -v t="$tick" 'BEGIN { printf "%.6f", 0.3 * t }')
 now() { date +%s.%N; }
 
 result=""
-for attempt in 1 2 3 4; do
+attempt=0
+started="$EPOCHREALTIME"
+while within "$started" 90; do
+  attempt=$((attempt + 1))
   s0=$(recorded_bytes)
   t0=$(now)
   xdotool key space

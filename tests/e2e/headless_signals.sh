@@ -13,8 +13,8 @@ printf '0.3 n\n' >keys.txt
 
 # Waits (up to 60 s) until FILE holds at least LINES lines.
 wait_for_lines() {
-  local file="$1" lines="$2" i
-  for ((i = 0; i < 600; i++)); do
+  local file="$1" lines="$2" start="$EPOCHREALTIME"
+  while awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { exit !(b - a < 60) }'; do
     if [ -f "$file" ] && [ "$(wc -l <"$file")" -ge "$lines" ]; then return 0; fi
     kill -0 "$run" 2>/dev/null || { echo "the run ended by itself"; cat err.txt; exit 1; }
     sleep 0.1

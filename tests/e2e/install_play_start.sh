@@ -2,8 +2,9 @@
 # What a player sees from the play command (./kestrav): on the first start, a line
 # saying the build is configured and one line a tenth counting up to 100% (not a
 # terminal here), then the game's own lines, none of CMake's or the compiler's; on a
-# later start with the build up to date, only the game's own lines; when the build
-# fails, its output and a line saying so, and status 1. The first start and the failure
+# later start with the build up to date, only the game's own lines, and nothing left
+# in the temporary folder; when the build fails, its output and a line saying so, and
+# status 1. The first start and the failure
 # run with a stand-in for cmake that talks as CMake and make do; the later start with
 # the real cmake and this build.
 set -euo pipefail
@@ -24,8 +25,10 @@ tree() {  # tree DIR
 # The later start: the real build, up to date.
 tree "$work/later"
 ln -s "$(realpath "$build")" "$work/later/build"
-PATH="$work/later/bin:$PATH" "$work/later/kestrav" --version >"$work/later.out" 2>&1 ||
+mkdir "$work/tmp"
+TMPDIR="$work/tmp" PATH="$work/later/bin:$PATH" "$work/later/kestrav" --version >"$work/later.out" 2>&1 ||
   { echo "a later start failed:"; cat "$work/later.out"; exit 1; }
+[ -z "$(ls -A "$work/tmp")" ] || { echo "a later start left in the temporary folder:"; ls -A "$work/tmp"; exit 1; }
 [ "$(wc -l <"$work/later.out")" -eq 1 ] && grep -qE '^kestrav [0-9]+\.[0-9]+\.[0-9]+$' "$work/later.out" ||
   { echo "a later start printed more than the game's line:"; cat "$work/later.out"; exit 1; }
 echo "later start: \"$(cat "$work/later.out")\" alone"

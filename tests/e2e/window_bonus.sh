@@ -6,7 +6,9 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=lib/game.sh
 source "$here/lib/game.sh"
-need_tools Xvfb xdotool import convert identify
+# shellcheck source=lib/screens.sh
+source "$here/lib/screens.sh"
+need_tools Xvfb xdotool import convert identify compare
 
 game_start SDL_AUDIODRIVER=dummy
 snap
@@ -23,7 +25,7 @@ region() {
 }
 
 # True when COLOUR shows in the game pixels X1 Y1 X2 Y2 of a new picture.
-shows() {
+colour_shows() {
   local colour="$1"
   shift
   snap
@@ -32,66 +34,69 @@ shows() {
 
 # Waits up to SECONDS for COLOUR in the region.
 wait_for() {
-  local seconds="$1" i
+  local seconds="$1"
   shift
-  for ((i = 0; i < seconds * 2; i++)); do
-    shows "$@" && return 0
-    sleep 0.5
-  done
-  return 1
+  wait_until "$seconds" colour_shows "$@"
 }
 
-# "y", typed again only if it was typed before the question was asked: the title
-# comes in red (the screen's colour 255 begins at red 63) around row 7.
-for ((i = 0; ; i++)); do
-  [ "$i" -lt 6 ] || { echo "the title did not come"; exit 1; }
-  xdotool key y
-  wait_for 5 "255,0,0" 170 110 390 140 && break
-done
-# The cheat key ends the title's pulse; the cheat screen's white text stands on row 1.
+reference question 0.05
+reference cheat 10 "0.1 y" "9 x"
+# "y" once the question is asked (it drops keys typed before): the title comes in red
+# (the screen's colour 255 begins at red 63) around row 7.
+shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+xdotool key y
+wait_for 60 "255,0,0" 170 110 390 140 || { echo "the title did not come"; exit 1; }
+# The cheat key ends the title's pulse; the cheat screen waits for a key, and "b" is
+# pressed once the play screen has taken its place.
 xdotool key x
-wait_for 60 "255,255,255" 0 0 191 15 || { echo "the cheat screen did not come"; exit 1; }
+shows cheat 60 >/dev/null || { echo "the cheat screen did not come"; exit 1; }
 xdotool key space
-sleep 1
+gone cheat 60 || { echo "the cheat screen stays after a key"; exit 1; }
 xdotool key b
 
 # The banner: "BONUS!" on rows 1 to 3, each row's colour stepping on.
 ink_of_row1() {
   region "$1" 0 0 47 15 | awk '$3 != "(0,0,0)" { n[$3]++ } END { for (c in n) if (n[c] > best) { best = n[c]; ink = c } print ink }'
 }
-# Pictures as fast as they come until three colours were seen or the banner is over
-# (its 10001 steps last about 3 s; a busy machine takes fewer pictures in that time).
-inks=()
-distinct=0
-for _ in $(seq 12); do
+# Once the banner shows (row 1 in a colour of the banner's, never the status line's
+# white), pictures as fast as they come until three colours were seen or the banner is
+# over: the instructions below it (white on row 4) show.
+instructions_shown() { colour_shows "255,255,255" 0 48 79 63; }
+banner_up() {
+  local ink
+  snap && ink="$(ink_of_row1 "$png")" && [ -n "$ink" ] && [ "$ink" != "(255,255,255)" ]
+}
+wait_until 60 banner_up || { echo "the banner did not come after \"b\""; exit 1; }
+inks=("$(ink_of_row1 "$png")")
+distinct=1
+until [ "$distinct" -ge 3 ]; do
   snap
   inks+=("$(ink_of_row1 "$png")")
   distinct="$(printf '%s\n' "${inks[@]}" | grep -v '^$' | sort -u | wc -l)"
-  [ "$distinct" -ge 3 ] && break
+  [ "$(region "$png" 0 48 79 63 | grep -c '(255,255,255)' || true)" -eq 0 ] || break
 done
 [ "$distinct" -ge 3 ] || { echo "the banner's colours did not cycle: ${inks[*]}"; exit 1; }
 echo "the banner showed $distinct colours in ${#inks[@]} pictures"
 
 # The instructions (white on row 4) wait for a key; then the countdown runs, "Time
 # left:" in white on row 2.
-wait_for 20 "255,255,255" 0 48 79 63 || { echo "the instructions did not come"; exit 1; }
+wait_until 60 instructions_shown || { echo "the instructions did not come"; exit 1; }
 xdotool key space
-wait_for 10 "255,255,255" 0 16 79 31 || { echo "the countdown did not start"; exit 1; }
+wait_for 30 "255,255,255" 0 16 79 31 || { echo "the countdown did not start"; exit 1; }
 # "Time left:" and its number on row 2: the number's cells change once a second.
 snap
 first="$(region "$png" 80 16 103 31 | md5sum)"
-sleep 1.2
-snap
-second="$(region "$png" 80 16 103 31 | md5sum)"
-[ "$first" != "$second" ] || { echo "the countdown did not tick"; exit 1; }
+number_changed() { snap && [ "$(region "$png" 80 16 103 31 | md5sum)" != "$first" ]; }
+wait_until 20 number_changed || { echo "the countdown did not tick"; exit 1; }
 echo "the countdown ticked"
 
 # A shot from the ship at x 20: its green climbs the screen, seen at different heights.
 # A shot crosses the screen in about 0.3 s, which a busy machine's pictures may miss, so
-# shots are fired again until two heights were seen (there are about 9 s left).
+# shots are fired again until two heights were seen, while the countdown runs ("Time
+# left:" on row 2).
 heights=()
 seen=0
-for _ in $(seq 8); do
+while colour_shows "255,255,255" 0 16 79 31; do
   xdotool key space
   for _ in 1 2 3; do
     snap

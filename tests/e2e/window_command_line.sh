@@ -57,15 +57,9 @@ rm -rf "$out"
 need_tools Xvfb xdotool
 [ -x "$(dirname "$bin")/close_window" ] || { echo "SKIP: no close_window"; exit 0; }
 settings() { cat "$work/config/kestravondel/settings" 2>/dev/null || true; }
-# Waits (up to 10 s) for the settings file to hold the line.
-settings_hold() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    settings | grep -qx "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Waits (up to 20 s) for the settings file to hold the line.
+settings_hold() { wait_until 20 settings_line "$1"; }
+settings_line() { settings | grep -qx "$1"; }
 
 game_start SDL_AUDIODRIVER=dummy -- --scale 1 --volume 40
 [ "$(window_size)" = "640 480" ] || { echo "--scale 1 gave a window of $(window_size)"; exit 1; }

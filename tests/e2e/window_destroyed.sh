@@ -11,6 +11,10 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/replay.sh"
 # shellcheck source=lib/window_manager.sh
 source "$replay_lib/window_manager.sh"
+# shellcheck source=lib/screens.sh
+source "$replay_lib/screens.sh"
+# shellcheck source=lib/moments.sh
+source "$replay_lib/moments.sh"
 need_tools openbox xprop
 
 before_game() { openbox_start; }
@@ -28,17 +32,21 @@ again() {
 }
 
 window_start
+reference question 0.05
 destroyed "as the question shows"
 again
-sleep 1.5
+shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
 destroyed "while the question waits"
 again
+shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
 xdotool type y
-sleep 1
+title_shown
 destroyed "as the title begins"
 again
+shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
 xdotool type y
-sleep 4
+title_shown
+title_pulsing
 destroyed "in the title's pulse"
 again --record "$files/moving.rec"
 play_start || { echo "the play screen did not come"; exit 1; }
@@ -53,7 +61,7 @@ play_start || { echo "the play screen did not come"; exit 1; }
 xdotool key Right space Right
 sleep 0.3
 xdotool key F10
-sleep 1
+paused_shown
 destroyed "while paused"
 headless_replay "$files/paused.rec" "$files/headless.json"
 same_state "$files/window.json" "$files/headless.json" "the game recorded until its window was destroyed"
@@ -66,7 +74,7 @@ destroyed "just after a pause"
 again
 play_start || { echo "the play screen did not come"; exit 1; }
 xdotool key F11
-sleep 1
+full_screen
 destroyed "on the full screen"
 again --replay "$files/moving.rec"
 sleep 1
@@ -75,7 +83,7 @@ destroyed "in a replay" "$stopped"
 again --replay "$files/moving.rec" --replay-speed 0.5
 sleep 0.5
 xdotool key F10
-sleep 0.5
+paused_shown
 destroyed "in a paused replay" "$stopped"
 again --record "$files/killed.rec"
 play_start || { echo "the play screen did not come"; exit 1; }

@@ -30,19 +30,18 @@ enemy_box() {
     END { if (n == 0) print "none"; else print l, t, r, b }'
 }
 
-# Four screenshots 0.7 s apart, more (up to eight) while the enemy has not moved
-# between at least two of them: a hit on the ship holds the game still for a moment.
+# Four screenshots 0.7 s apart, more (for up to half a minute) while the enemy has not
+# moved between at least two of them: a hit on the ship holds the game still for a
+# moment.
 boxes=()
 moved=0
-for i in 1 2 3 4 5 6 7 8; do
+i=0
+started="$EPOCHREALTIME"
+enemy_seen() { snap && box="$(enemy_box "$png")" && [ "$box" != "none" ]; }
+while within "$started" 30; do
+  i=$((i + 1))
   box="none"
-  for _ in 1 2 3 4 5; do
-    snap
-    box="$(enemy_box "$png")"
-    [ "$box" != "none" ] && break
-    sleep 0.1
-  done
-  [ "$box" != "none" ] || { echo "no enemy in screenshot $i"; exit 1; }
+  wait_until 5 enemy_seen || { echo "no enemy in screenshot $i"; exit 1; }
   read -r l t r b <<<"$box"
   # One ship is at most 33 x 25 pixels, plus the one row or column it has just left,
   # which the next frame's ring clears.

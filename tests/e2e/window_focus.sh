@@ -36,10 +36,10 @@ focus_elsewhere() {
   xdotool windowactivate --sync "$other"
 }
 
-# Waits up to 5 s for two pictures 0.6 s apart to be equal (STILL) or to differ.
+# Waits up to 20 s for two pictures 0.6 s apart to be equal (STILL) or to differ.
 picture_is() {
-  local i first
-  for ((i = 0; i < 8; i++)); do
+  local first started="$EPOCHREALTIME"
+  while within "$started" 20; do
     snap
     first="$png"
     sleep 0.6

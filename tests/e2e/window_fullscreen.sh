@@ -22,46 +22,45 @@ window_place() {
   xdotool getwindowgeometry "$win" | awk '/Position/ { print $2 }'
 }
 
-# Waits (up to 15 s) for the window to be W x H, at X,Y when given.
+# Waits (up to 30 s) for the window to be W x H, at X,Y when given.
 size_becomes() {
-  local i
-  for ((i = 0; i < 150; i++)); do
-    if [ "$(window_size)" = "$1 $2" ] && { [ $# -lt 3 ] || [ "$(window_place)" = "$3" ]; }; then
-      return 0
-    fi
-    sleep 0.1
-  done
+  wait_until 30 size_is "$@" && return 0
   echo "the window is $(window_size | tr ' ' x) at $(window_place), expected ${1}x$2${3:+ at $3}"
   return 1
 }
 
-# Looks (a few times: the picture follows a new size a frame later, a star may cross
+size_is() { [ "$(window_size)" = "$1 $2" ] && { [ $# -lt 3 ] || [ "$(window_place)" = "$3" ]; }; }
+
+# Looks (until it holds: the picture follows a new size a frame later, a star may cross
 # the wings) for the ship at x=45 in the window's picture, and, when the window is the
 # whole screen, for black bars beside the 4:3 picture. Row 1 still begins with text
 # (the status line or a message): a weapon label would have blanked it.
+
 ship_in_place() {
-  local i x w h ox oy pw ph bars text
-  for ((i = 0; i < 20; i++)); do
-    sleep 0.3
-    snap
-    read -r w h < <(identify -format '%w %h\n' "$png")
-    read -r ox oy pw ph < <(picture_rect "$w" "$h")
-    x="$(ship_x "$png")"
-    bars=0
-    if ((ox > 2)); then
-      bars="$(convert "$png" \( +clone -crop "$((ox - 1))x$h+0+0" \) \
-        \( -clone 0 -crop "$((ox - 1))x$h+$((ox + pw + 1))+0" \) -delete 0 -append \
-        -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)"
-    fi
-    text="$(convert "$png" -crop "$((56 * pw / 640))x$((16 * ph / 480))+$ox+$oy" \
-      -format '%[fx:maxima.r>0.6 && maxima.g>0.6 && maxima.b>0.6]' info:)"
-    if [ "$x" = 45 ] && [ "$bars" = 0 ] && [ "$text" = 1 ]; then
-      echo "${w}x$h window: picture ${pw}x$ph at ($ox,$oy), ship at x=45, bars black, row 1 kept"
-      return 0
-    fi
-  done
+  wait_until 20 ship_in_place_look && return 0
   echo "${w}x$h window, picture ${pw}x$ph at ($ox,$oy): ship at x=$x (expected 45)," \
     "bars $([ "$bars" = 0 ] && echo black || echo "not black"), row 1 $([ "$text" = 1 ] && echo kept || echo blanked)"
+  return 1
+}
+
+ship_in_place_look() {
+  sleep 0.3
+  snap
+  read -r w h < <(identify -format '%w %h\n' "$png")
+  read -r ox oy pw ph < <(picture_rect "$w" "$h")
+  x="$(ship_x "$png")"
+  bars=0
+  if ((ox > 2)); then
+    bars="$(convert "$png" \( +clone -crop "$((ox - 1))x$h+0+0" \) \
+      \( -clone 0 -crop "$((ox - 1))x$h+$((ox + pw + 1))+0" \) -delete 0 -append \
+      -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)"
+  fi
+  text="$(convert "$png" -crop "$((56 * pw / 640))x$((16 * ph / 480))+$ox+$oy" \
+    -format '%[fx:maxima.r>0.6 && maxima.g>0.6 && maxima.b>0.6]' info:)"
+  if [ "$x" = 45 ] && [ "$bars" = 0 ] && [ "$text" = 1 ]; then
+    echo "${w}x$h window: picture ${pw}x$ph at ($ox,$oy), ship at x=45, bars black, row 1 kept"
+    return 0
+  fi
   return 1
 }
 

@@ -36,34 +36,39 @@ label_reference() {
 # ship: the ship's x once two looks 0.3 s apart agree (the game may still be taking
 # keys from its buffer; a star crossing the wings spoils a look).
 look_ship() {
-  local before="" i
-  for ((i = 0; i < 30; i++)); do
-    snap
-    ship="$(ship_x "$png")"
-    [ "$ship" != none ] && [ "$ship" = "$before" ] && return 0
-    before="$ship"
-    sleep 0.3
-  done
+  ship_before=""
+  wait_until 30 ship_agrees && return 0
   echo "the ship's place cannot be read"
   exit 1
 }
 
-# True when row 1, columns 31..48 of the window's picture show the label exactly; the
-# status line is drawn over it again at the next shot, hit or heart, so a few looks.
-label_shown() {
-  local i w h ox oy pw ph diff
-  for ((i = 0; i < 10; i++)); do
-    snap
-    read -r w h < <(identify -format '%w %h\n' "$png")
-    read -r ox oy pw ph < <(picture_rect "$w" "$h")
-    convert "$png" -crop "$((144 * pw / 640))x$((16 * ph / 480))+$((ox + 240 * pw / 640))+$oy" \
-      +repage -sample '144x16!' "$work/label_seen.png"
-    diff="$(compare -metric AE "$work/label_seen.png" "$work/label_ref.png" null: 2>&1 || true)"
-    [ "$diff" = 0 ] && return 0
-    sleep 0.2
-  done
-  echo "row 1, columns 31..48: $diff pixels differ from the label"
+ship_agrees() {
+  snap
+  ship="$(ship_x "$png")"
+  [ "$ship" != none ] && [ "$ship" = "$ship_before" ] && return 0
+  ship_before="$ship"
+  sleep 0.3
   return 1
+}
+
+# True when row 1, columns 31..48 of the window's picture show the label exactly; the
+# status line is drawn over it again at the next shot, hit or heart, so looks for a
+# few seconds.
+label_shown() {
+  wait_until 5 label_look && return 0
+  echo "row 1, columns 31..48: $label_diff pixels differ from the label"
+  return 1
+}
+
+label_look() {
+  local w h ox oy pw ph
+  snap
+  read -r w h < <(identify -format '%w %h\n' "$png")
+  read -r ox oy pw ph < <(picture_rect "$w" "$h")
+  convert "$png" -crop "$((144 * pw / 640))x$((16 * ph / 480))+$((ox + 240 * pw / 640))+$oy" \
+    +repage -sample '144x16!' "$work/label_seen.png"
+  label_diff="$(compare -metric AE "$work/label_seen.png" "$work/label_ref.png" null: 2>&1 || true)"
+  [ "$label_diff" = 0 ]
 }
 
 press() {  # press KEY...: one key a frame
@@ -112,18 +117,15 @@ look_ship
 # Num Lock on: the keypad's 4 is the digit. The label lasts until the status line is
 # drawn again (a heart falling out, a hit by the enemy): then the main keyboard's 1
 # picks another weapon and the keypad's 4 is tried once more.
-labelled=no
-for attempt in 1 2 3; do
+labelled() {
   press KP_Left
-  if label_shown; then
-    labelled=yes
-    break
-  fi
-  echo "attempt $attempt: no label seen, picking weapon 1 and trying again"
+  label_shown && return 0
+  echo "no label seen, picking weapon 1 and trying again"
   press 1
   sleep 0.5
-done
-if [ "$labelled" != yes ]; then
+  return 1
+}
+if ! wait_until 60 labelled; then
   look_ship
   echo "keypad 4 with Num Lock on did not pick FIL B (the ship is at x=$ship)"
   exit 1

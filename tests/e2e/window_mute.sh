@@ -40,16 +40,16 @@ silent_shot "the next start, the mute remembered"
 
 xdotool key F9
 sleep 0.3
+# Shots until the recording holds the first slot's tone.
+from="$(recorded)"
 shot=""
-for attempt in 1 2 3 4; do
-  from="$(recorded)"
+shot_heard() {
   xdotool key space
-  sleep 2
+  sleep 0.5
   shot="$(tones_from "$from" | awk '$3 > 1010 && $3 < 1031 { print; exit }')"
-  [ -n "$shot" ] && break
-  echo "attempt $attempt: no shot tone yet"
-done
-[ -n "$shot" ] || { echo "after F9 again the shot's tone is missing"; tones_from 0; exit 1; }
+  [ -n "$shot" ]
+}
+wait_until 30 shot_heard || { echo "after F9 again the shot's tone is missing"; tones_from 0; exit 1; }
 echo "F9 again: the shot sounds again (start length Hz: $shot)"
 grep -q "^muted = no$" "$settings" || { echo "F9's sound on is not remembered"; cat "$settings"; exit 1; }
 game_quit

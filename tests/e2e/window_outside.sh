@@ -13,7 +13,7 @@ need_tools Xvfb xdotool
 empty="$(mktemp)"
 game_start SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$empty"
 rm -f "$empty"
-for _ in $(seq 1 50); do [ -s "$work/out.txt" ] && break; sleep 0.1; done
+wait_until 20 test -s "$work/out.txt" || true
 [ "$(cat "$work/out.txt")" = "kestrav: no sound device: playing without sound" ] ||
   { echo "without a sound device the game printed:"; cat "$work/out.txt"; exit 1; }
 echo "no sound device: \"$(cat "$work/out.txt")\" and nothing else"
@@ -27,7 +27,7 @@ rm -f "$work/config/kestravondel/settings"
 
 game_launch SDL_AUDIODRIVER=dummy -- --record "$work/lost.rec"
 # The settings file is written once the window and the sound are set up.
-for _ in $(seq 1 100); do [ -s "$work/config/kestravondel/settings" ] && break; sleep 0.1; done
+wait_until 20 test -s "$work/config/kestravondel/settings" || true
 [ ! -s "$work/out.txt" ] || { echo "with a sound device the game printed:"; cat "$work/out.txt"; exit 1; }
 xvfb_stop
 game_wait 20 "the display lost"

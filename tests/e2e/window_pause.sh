@@ -14,8 +14,8 @@ source "$here/lib/play_start.sh"
 need_tools Xvfb xdotool import convert compare identify
 
 pictures="$(mktemp -d)"
+also_remove "$pictures"
 game_start SDL_AUDIODRIVER=dummy XDG_PICTURES_DIR="$pictures"
-trap 'rm -rf "$pictures"; game_cleanup' EXIT
 play_start || { echo "no play screen with the ship"; exit 1; }
 read -r w h < <(window_size)
 read -r px py pw ph < <(picture_rect "$w" "$h")
@@ -27,13 +27,9 @@ centre="$((pw / 4))x$((ph / 8))+$((px + pw * 3 / 8))+$((py + ph * 7 / 16))"
 banner_yellow() { pixels_of "$1" "255,255,85" ${centre//[x+]/ } | wc -l; }
 differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 
+banner_seen() { snap && [ "$(banner_yellow "$png")" -gt 3000 ]; }
 xdotool key Pause
-for _ in $(seq 1 50); do
-  snap
-  [ "$(banner_yellow "$png")" -gt 3000 ] && break
-  sleep 0.1
-done
-[ "$(banner_yellow "$png")" -gt 3000 ] || { echo "no PAUSED banner after Pause"; exit 1; }
+wait_until 20 banner_seen || { echo "no PAUSED banner after Pause"; exit 1; }
 echo "Pause: the banner is over the picture ($(banner_yellow "$png") yellow pixels in its middle)"
 first="$png"
 sleep 1
@@ -42,10 +38,7 @@ differ "$first" "$png" && { echo "the picture changed while paused"; exit 1; }
 echo "paused: two screenshots a second apart are equal"
 
 xdotool key F12
-for _ in $(seq 1 50); do
-  grep -q "screenshot written to" "$work/out.txt" && break
-  sleep 0.1
-done
+wait_until 20 grep -q "screenshot written to" "$work/out.txt" || true
 saved="$(sed -n 's/^kestrav: screenshot written to //p' "$work/out.txt")"
 [ -n "$saved" ] && [ -f "$saved" ] || { echo "F12 wrote no screenshot:"; cat "$work/out.txt"; exit 1; }
 case "$saved" in "$pictures"/*.png) ;; *) echo "the screenshot went to $saved"; exit 1 ;; esac
@@ -60,13 +53,8 @@ off="$(compare -metric AE "$work/window_back.png" "$work/saved_masked.png" null:
 echo "F12: $saved, 640x480, the window's picture pixel for pixel"
 
 xdotool key F10
-moved=no
-for _ in $(seq 1 50); do
-  sleep 0.1
-  snap
-  if [ "$(banner_yellow "$png")" -lt 3000 ] && differ "$first" "$png"; then moved=yes; break; fi
-done
-[ "$moved" = yes ] || { echo "the game did not go on after F10"; exit 1; }
+moved() { snap && [ "$(banner_yellow "$png")" -lt 3000 ] && differ "$first" "$png"; }
+wait_until 20 moved || { echo "the game did not go on after F10"; exit 1; }
 prev="$png"
 sleep 0.3
 snap

@@ -17,9 +17,9 @@ before_game() { openbox_start; }
 
 # Checks the window is W x H and wholly on the screen, its frame included.
 wholly_on_screen() {
-  local i x y w h fx fy fw fh frame parent root
+  local x y w h fx fy fw fh frame parent root started="$EPOCHREALTIME"
   root="$(xwininfo -root | awk '/Window id/ { print $4 }')"
-  for ((i = 0; i < 50; i++)); do
+  while within "$started" 20; do
     read -r x y w h < <(xwininfo -id "$win" | awk '
       /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
       /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
@@ -50,7 +50,7 @@ said() {
 
 game_start SDL_AUDIODRIVER=dummy -- --scale 8
 wholly_on_screen 1280 960 "--scale 8"
-entry="$(sed -n 's/^StartupWMClass=//p' "${KESTRAV_SOURCE_DIR:?}/packaging/kestravondel.desktop")"
+entry="$(sed -n 's/^StartupWMClass=//p' "${KESTRAV_SOURCE_DIR:?}/packaging/kestravondel.desktop.in")"
 class="$(xprop -id "$win" WM_CLASS)"
 [ -n "$entry" ] && [ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] ||
   { echo "the window's class is $class, the menu entry names \"$entry\""; exit 1; }

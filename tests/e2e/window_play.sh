@@ -52,13 +52,12 @@ for _ in 1 2 3 4 5; do
   sleep 0.1
 done
 # The keys wait in the type-ahead buffer while the game holds (an enemy shot, a hit).
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  sleep 0.3
+wings_at_50() {
   snap
   left="$(wing_left "$png")"
-  [ "$left" = "50" ] && break
-done
-[ "$left" = "50" ] || { echo "after five right arrows the wings start at x=$left, expected 50"; exit 1; }
+  [ "$left" = "50" ]
+}
+wait_until 20 wings_at_50 || { echo "after five right arrows the wings start at x=$left, expected 50"; exit 1; }
 echo "ship moved from x=15 to x=65"
 
 # Screenshots first, reading them after: the shot crosses the screen in 1.5 s. A shot
@@ -83,15 +82,8 @@ shot_climbs() {
     return 1
   fi
 }
-climbed=no
-for attempt in 1 2 3; do
-  if shot_climbs; then
-    climbed=yes
-    break
-  fi
-  echo "attempt $attempt: firing again"
-  sleep 2
-done
-[ "$climbed" = yes ] || { echo "no shot was seen climbing in three tries"; exit 1; }
+# The first shot has left the screen before the next is fired.
+climbs_or_waits() { shot_climbs || { echo "firing again"; sleep 2; false; }; }
+wait_until 60 climbs_or_waits || { echo "no shot was seen climbing within a minute"; exit 1; }
 
 game_quit

@@ -16,7 +16,7 @@ case "$DISPLAY" in 127.0.0.1:*) ;; *) echo "the display is not reached over TCP:
 
 reference question 0.05
 reference cheat 10 "0.1 y" "9 x"
-shows question 80
+shows question 60
 xdotool key --delay 100 y x
-shows cheat 80
+shows cheat 60
 game_close

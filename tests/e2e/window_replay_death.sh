@@ -8,16 +8,17 @@
 set -euo pipefail
 # shellcheck source=lib/replay.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/replay.sh"
+# shellcheck source=lib/screens.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/screens.sh"
 
 window_start --record "$files/death.rec" --state "$files/window.json"
-# "y" until the title's red letters show; the question drops keys typed before it.
-for ((i = 0; i < 60; i++)); do
-  xdotool type y
-  sleep 0.3
-  snap
-  [ -n "$(pixels_of "$png" "255,0,0" | head -n 1)" ] && break
-done
-[ -n "$(pixels_of "$png" "255,0,0" | head -n 1)" ] || { echo "the title did not come"; exit 1; }
+# "y" once the question is asked (it drops keys typed before), then the title's red
+# letters show.
+reference question 0.05
+shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+xdotool type y
+red_seen() { snap && [ -n "$(pixels_of "$png" "255,0,0" | head -n 1)" ]; }
+wait_until 60 red_seen || { echo "the title did not come"; exit 1; }
 # Both wait in the type-ahead buffer: the cheat key ends the pulse, space the cheat screen.
 xdotool type x
 xdotool key space
@@ -27,11 +28,8 @@ for key in Right space z Right space; do
   sleep 0.2
 done
 xdotool type k
-for ((i = 0; i < 120; i++)); do
-  kill -0 "$game" 2>/dev/null || break
-  xdotool type a 2>/dev/null || true
-  sleep 0.5
-done
+key_until_gone() { xdotool type a 2>/dev/null; sleep 0.5; game_gone; }
+wait_until 90 key_until_gone || true
 game_runs_out 10 "the death screen"
 python3 - "$files/window.json" <<'PY'
 import json, sys

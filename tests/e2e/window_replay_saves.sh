@@ -23,7 +23,6 @@ before_game() {
 }
 game_start SDL_AUDIODRIVER=dummy TMPDIR="$files/tmp" -- --replay "$files/saved.rec" \
   --replay-speed 16
-trap replay_cleanup EXIT
 game_runs_out 60 "kestrav --replay of a game that saves"
 after="$(cd "$work/kestravondel" && ls -ld --time-style=full-iso . && ls -lA --time-style=full-iso && sha256sum Ann.sav)"
 [ "$before" = "$after" ] ||

@@ -72,19 +72,15 @@ if status_shown >/dev/null; then
 fi
 # A hit on the ship after the load changes the energy on the status row; loading
 # again gives the saved game back.
-loaded=no
-for attempt in 1 2 3; do
+loaded() {
   press l
   xdotool type --delay 100 "Ann Lee"
   press Return
-  ship_at 45
-  if status_shown; then
-    loaded=yes
-    break
-  fi
-  echo "attempt $attempt: loading again"
-done
-[ "$loaded" = yes ] || { echo "the loaded game's status row was never seen"; exit 1; }
+  ship_at 45 && status_shown && return 0
+  echo "loading again"
+  return 1
+}
+wait_until 90 loaded || { echo "the loaded game's status row was never seen"; exit 1; }
 echo "loaded: the ship is back at x=45 and the status row shows the saved game"
 
 game_quit

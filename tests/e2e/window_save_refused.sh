@@ -23,17 +23,18 @@ message_row() {
   convert "$1" -crop 640x16+0+48 +repage -fill black +opaque white "$2"
 }
 
-# True once the window's row under the prompt shows the headless game's text. A star
+# True while the window's row under the prompt shows the headless game's text. A star
 # crossing the row may add or take a pixel or two.
+row_matches() {
+  seen_as "$work/seen.png" 640x480
+  message_row "$work/seen.png" "$work/seen_row.png"
+  diff="$(compare -metric AE "$work/seen_row.png" "$work/ref_row.png" null: 2>&1 || true)"
+  [ "$diff" -le 4 ] 2>/dev/null
+}
+
 message_shown() {
-  local i diff=""
-  for ((i = 0; i < 20; i++)); do
-    seen_as "$work/seen.png" 640x480
-    message_row "$work/seen.png" "$work/seen_row.png"
-    diff="$(compare -metric AE "$work/seen_row.png" "$work/ref_row.png" null: 2>&1 || true)"
-    [ "$diff" -le 4 ] 2>/dev/null && return 0
-    sleep 0.25
-  done
+  diff=""
+  wait_until 30 row_matches && return 0
   echo "the row under the prompt: $diff pixels differ from the headless game's"
   return 1
 }

@@ -35,16 +35,13 @@ wing_rows() {
 }
 
 # Waits for a picture of the window covering the screen.
+full_screen() { [ "$(window_size)" = "1600 1200" ]; }
 full_screen_shot() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    if [ "$(window_size)" = "1600 1200" ]; then
-      sleep 0.5
-      snap
-      return 0
-    fi
-    sleep 0.1
-  done
+  if wait_until 30 full_screen; then
+    sleep 0.5
+    snap
+    return 0
+  fi
   echo "the window is $(window_size | tr ' ' x), not the whole 1600x1200 screen"
   exit 1
 }
@@ -64,8 +61,9 @@ game_quit
 
 game_launch SDL_AUDIODRIVER=dummy -- --fullscreen --whole-multiples
 # The play screen: the wing's pixel (15, 459) at (160 + 31, 120 + 919) in yellow.
-for ((i = 0; ; i++)); do
-  ((i < 60)) || { echo "the play screen did not come with --whole-multiples"; exit 1; }
+started="$EPOCHREALTIME"
+while :; do
+  within "$started" 60 || { echo "the play screen did not come with --whole-multiples"; exit 1; }
   xdotool type n
   sleep 0.5
   window_shot "$win" "$work/play.png" 2>/dev/null || continue

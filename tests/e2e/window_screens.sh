@@ -24,32 +24,27 @@ reference boss 14 "0.1 y" "9 x" "11 space" "13 e"
 reference bonus 18 "0.1 y" "9 x" "11 space" "13 b"
 reference death 14 "0.1 y" "9 x" "11 space" "13 k"
 
-# until NAME KEY [mask]: presses KEY until the window shows NAME (about a minute at
-# most); a key pressed before the game reads keys again is simply pressed again.
-until_shown() {
-  local i
-  for ((i = 0; i < 30; i++)); do
-    press "$2"
-    shows "$1" 8 "${3:-}" >/dev/null && break
-  done
-  shows "$1" 8 "${3:-}"
-}
-
-shows question 80
+# Each key is pressed once the game reads keys for it: the screen before it has gone
+# (the game took the key that ended it) and the frame loop polls the keys. A key is
+# never pressed again while the screen it brings may be showing: the bonus level's
+# banner ends early on a key, and its instructions end on the next.
+shows question 60
 # "y", and the cheat key as the first key the title's pulse takes.
 press y x
-shows cheat 80
+shows cheat 60
 press space
-until_shown boss e
+gone cheat 60
+press e
+shows boss 60
 press space
-# Into the boss stage, then the bonus level's key; its banner ends by itself.
-until_shown bonus b
+gone boss 60
+press b
+shows bonus 60
 press space
-# The countdown takes no death key: it is pressed until the bonus level is over.
-until_shown death k mask
-for ((i = 0; i < 100; i++)); do
-  kill -0 "$game" 2>/dev/null || break
-  press space
-  sleep 0.3
-done
+gone bonus 60
+# The countdown takes no death key: it is pressed, one look after each, until the
+# death screen shows (a key there ends it only after its pulses).
+shows_keyed death k 90 mask
+space_until_gone() { press space 2>/dev/null; game_gone; }
+wait_until 60 space_until_gone || true
 game_ended "a key on the death screen"

@@ -56,16 +56,13 @@ check_ship() {  # check_ship OX OY PW PH: true when every ship pixel is where it
   echo "picture at ($1,$2) $3x$4: $y yellow and $b black pixels of the ship amiss"
   [ "$y" = 0 ] && [ "$b" = 0 ]
 }
-# A star may cross the ship's rectangle between two frames: a few looks are allowed.
+# A star may cross the ship's rectangle between two frames: looks until one shows it.
 ship_shown() {  # ship_shown OX OY PW PH
-  local i
-  for ((i = 0; i < 20; i++)); do
-    check_ship "$@" >"$work/check.txt" && { cat "$work/check.txt"; return 0; }
-    sleep 0.3
-  done
+  wait_until 20 ship_checked "$@" && { cat "$work/check.txt"; return 0; }
   cat "$work/check.txt"
   return 1
 }
+ship_checked() { check_ship "$@" >"$work/check.txt"; }
 play_start || { echo "no play screen with the ship"; exit 1; }
 ship_shown 0 0 1280 960 || { echo "the ship is not at its place in the 1280x960 window"; exit 1; }
 

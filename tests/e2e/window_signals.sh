@@ -8,6 +8,10 @@
 set -euo pipefail
 # shellcheck source=lib/replay.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/replay.sh"
+# shellcheck source=lib/screens.sh
+source "$replay_lib/screens.sh"
+# shellcheck source=lib/moments.sh
+source "$replay_lib/moments.sh"
 
 # Sends SIGNAL and checks the game is gone within 2 s with status 0, having printed
 # nothing (or only the line SAID, when given).
@@ -21,10 +25,12 @@ again() {
 }
 
 window_start
+reference question 0.05
 signalled TERM "at the question"
 again
+shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
 xdotool type y
-sleep 2
+title_shown
 signalled INT "in the title"
 # A game recorded in play until SIGNAL ended it replays headless to the same state.
 recorded_until() {
@@ -42,7 +48,7 @@ recorded_until HUP
 again
 play_start || { echo "the play screen did not come"; exit 1; }
 xdotool key F10
-sleep 1
+paused_shown
 signalled TERM "while paused"
 stopped="kestrav: the replay was stopped before the end of its recording"
 again --replay "$files/TERM.rec" --replay-speed 0.5
@@ -51,5 +57,5 @@ signalled TERM "in a replay" "$stopped"
 again --replay "$files/TERM.rec" --replay-speed 0.5
 sleep 0.5
 xdotool key F10
-sleep 0.5
+paused_shown
 signalled INT "in a paused replay" "$stopped"

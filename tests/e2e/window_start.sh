@@ -49,7 +49,8 @@ snap
 read -r width height < <(identify -format '%w %h\n' "$png")
 top="${width}x$((height / 8))+0+0"
 below="${width}x$((height - height / 8))+0+$((height / 8))"
-for _ in $(seq 1 50); do
+started="$EPOCHREALTIME"
+while within "$started" 30; do
   [ "$(count_of "$png" "255 255 255" "$top")" -gt 0 ] && break
   sleep 0.1
   snap
@@ -60,11 +61,12 @@ echo "question shown (white text on the top row)"
 
 xdotool key --window "$win" y 2>/dev/null || xdotool key y
 answered="$(now)"
+answered_at="$EPOCHREALTIME"
 
 # The title is typed in red; the pulse begins once the prompt has been typed.
 green="none"
 last_red="$answered"
-for _ in $(seq 1 200); do
+while within "$answered_at" 60; do
   sleep 0.05
   taken="$(now)"
   snap
@@ -96,7 +98,8 @@ pressed="$(now)"
 
 # The fade runs without a pause; then the play screen with the ship at the bottom left.
 ship=""
-for _ in $(seq 1 100); do
+started="$EPOCHREALTIME"
+while within "$started" 30; do
   sleep 0.05
   snap
   ship="$(count_of "$png" "255 255 85" "$((width / 4))x$((height / 4))+0+$((height * 3 / 4))")"

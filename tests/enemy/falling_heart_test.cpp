@@ -11,6 +11,7 @@
 #include "../support/scenario.h"
 #include "core/play_setup.h"
 #include "platform/headless/screen_rgb.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -300,7 +301,8 @@ TEST_P(HeartSchedule, TheNextHeartComesNinetyFiveToAHundredAndFiveSecondsLater) 
 INSTANTIATE_TEST_SUITE_P(TimesOfDay, HeartSchedule,
                          ::testing::Values(12 * 3600.0, 23 * 3600.0 + 59 * 60,  // 23:59:00
                                            86300.0,  // due at midnight or just after
-                                           86399.5, 0.0));
+                                           86399.5, 0.0),
+                         test::NamedByTimeOfDay{});
 
 // The game held up for hours (a save prompt left open, a machine put to sleep) lets
 // the heart go on afterwards: a due time left behind long ago has long passed.
@@ -352,7 +354,8 @@ TEST_P(HeartDueAtZero, ADueTimeOfZeroMeansAtOnceAtAnyTimeOfDay) {
 
 INSTANTIATE_TEST_SUITE_P(TimesOfDay, HeartDueAtZero,
                          ::testing::Values(30.0, 12 * 3600.0, 12 * 3600.0 + 1, 20 * 3600.0,
-                                           86395.0));
+                                           86395.0),
+                         test::NamedByTimeOfDay{});
 
 }  // namespace
 }  // namespace kv

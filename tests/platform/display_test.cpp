@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/test_names.h"
+
 namespace kv {
 namespace {
 
@@ -773,7 +775,8 @@ TEST_P(ScreenChanges, NameEveryPixelTheOperationChanged) {
   EXPECT_EQ(unnamed, 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScreenChanges, ::testing::ValuesIn(kDrawCases));
+INSTANTIATE_TEST_SUITE_P(Table, ScreenChanges, ::testing::ValuesIn(kDrawCases),
+                         test::NamedByWhat{});
 
 TEST(ScreenChanges, AreKeptFromTheLastLookOnAndLostWithANewModeOrPalette) {
   Screen s = play_screen();

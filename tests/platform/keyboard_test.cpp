@@ -9,6 +9,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "tests/support/screen_reader.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -124,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedLine{chars("\"Roza\" K\rAnn\r"), "Ann"}, TypedLine{chars("Rox\bza\r"), "Roza"},
         TypedLine{chars("\b\bRoza\r"), "Roza"}, TypedLine{chars("Bob\x1bRoza\r"), "Roza"},
         TypedLine{chars("Ro") + std::vector<std::string>{extended_key('K')} + chars("za\r"),
-                  "Roza"}));
+                  "Roza"}),
+    [](const ::testing::TestParamInfo<TypedLine>& info) {
+      return "Line" + std::to_string(info.index) + "Gives" + test::test_name(info.param.result);
+    });
 
 TEST_F(Keys, InputTextTakesAtMost255Characters) {
   type_text(std::string(300, 'a') + "\r");

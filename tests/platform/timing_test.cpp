@@ -9,6 +9,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -44,7 +45,11 @@ TEST_P(WaitSeconds, WaitsForItsTickEdgesFromAnyPhaseOfATick) {
 
 INSTANTIATE_TEST_SUITE_P(GameWaits, WaitSeconds,
                          ::testing::Values(TickWait{0.05f, 1}, TickWait{0.5f, 10},
-                                           TickWait{1.0f, 19}, TickWait{0.0f, 1}));
+                                           TickWait{1.0f, 19}, TickWait{0.0f, 1}),
+                         [](const ::testing::TestParamInfo<TickWait>& info) {
+                           const long hundredths = std::lround(info.param.seconds * 100);
+                           return "Wait" + std::to_string(hundredths) + "Hundredths";
+                         });
 
 TEST_F(VirtualTime, WaitSecondsOfAFewHundredthsMayReturnAlmostAtOnce) {
   p.timing.wait_seconds(0.05f);  // onto a tick edge

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "progression/bonus_shots.h"
 #include "tests/progression/progression_fixture.h"
+#include "tests/support/test_names.h"
 #include "weapons/shot_flight.h"
 
 namespace kv {
@@ -150,7 +151,7 @@ TEST_P(Countdown, ShowsThirteenFirstAndEndsAfterTwelveAndAHalfSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtMiddayAndAtMidnight, Countdown,
-                         ::testing::Values(kMidday, kBeforeMidnight));
+                         ::testing::Values(kMidday, kBeforeMidnight), test::NamedByTimeOfDay{});
 
 TEST_F(BonusLevel, QDuringTheCountdownEndsTheProgram) {
   also = [&](const Screen& screen) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -65,7 +66,7 @@ const Case kCases[] = {
     {"a dead key", {.key = "Dead"}, {}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, DomKeys, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, DomKeys, ::testing::ValuesIn(kCases), test::NamedByWhat{});
 
 // The controls' weapon buttons step from the game's own weapon (type 0 is key 1) and
 // stop at the first and the seventh.

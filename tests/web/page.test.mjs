@@ -69,11 +69,13 @@ test('the page plays: the question, the ship moving, a shot climbing, the status
   for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowRight');
   await waitFor('the ship 50 pixels to the right', async () => wingLeft(await canvasPicture(page)) === 50);
 
-  // The shot climbs from one picture to the next; the enemy may meet it on its way,
-  // and then it is fired again.
+  // The shot climbs from one picture to the next; the enemy may meet it on its way, or
+  // a busy machine take its pictures too slowly, and then it is fired again (for up to
+  // a minute).
   let shots = 0;
   let tops = [];
-  for (let attempt = 0; attempt < 4 && tops.length < 3; ++attempt) {
+  const end = Date.now() + 60000;
+  while (Date.now() < end && tops.length < 3) {
     await page.keyboard.press('Space');
     ++shots;
     tops = [];

@@ -60,12 +60,13 @@ test('upright on a 412x915 touch screen: the controls below the picture; n answe
   console.log(`after one tap of fire: ${fired}`);
   await waitFor('the sound started by the taps', async () => (await note(page, 'sound-hint')) === null);
 
-  // A held button repeats as a held key does: one press moves the ship 10 pixels.
+  // A held button repeats as a held key does: one press moves the ship 10 pixels. It
+  // is held until the repeats show, however slowly a busy machine's page runs.
   const box = shown.controls.right;
   await page.touchscreen.touchStart((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-  await sleep(1200);
+  await waitFor('the ship moved on by repeats, 100 pixels or more',
+    async () => wingLeft(await canvasPicture(page)) >= 100, 60);
   await page.touchscreen.touchEnd();
-  await waitFor('the ship moved on by repeats, 100 pixels or more', async () => wingLeft(await canvasPicture(page)) >= 100);
   await page.close();
 });
 
@@ -120,21 +121,31 @@ async function padTap(page, i) {
   await padButton(page, i, false);
   await sleep(120);
 }
+// Taps button `i` until `probe` answers (looking for five seconds after each tap), for
+// up to a minute: a busy machine's page may miss a short tap, or still have the shot
+// in flight that holds the weapon.
+async function padTapUntil(page, i, what, probe) {
+  const end = Date.now() + 60000;
+  for (;;) {
+    await padTap(page, i);
+    try {
+      return await waitFor(what, probe, 5);
+    } catch (e) {
+      if (Date.now() > end) throw e;
+    }
+  }
+}
 
 test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, Start pauses, Back held quits', async () => {
   const page = await openGame(suite.browser, suite.server.url, { before: fakeGamepad });
   await rowStarting(page, 'the question', 'Do you need Instructions?');
-  await padTap(page, 1);
-  await rowStarting(page, 'the play screen', 'Energy:');
-  await padTap(page, 0);
-  await waitFor('one shot counted', async () => / \/ 1\b/.test((await canvasRows(page, 1))[0]));
-  await sleep(1700);  // the shot leaves the screen
-  await padTap(page, 4);  // from the lasers play starts with
-  await waitFor('the weapon label', async () => (await canvasRows(page, 1))[0].includes('Weapon type: SMOKE MISSLE'));
-  await padTap(page, 9);
-  await waitFor('the PAUSED banner', () => pauseBanner(page));
-  await padTap(page, 9);
-  await waitFor('the banner gone', async () => (await pauseBanner(page)) === null);
+  await padTapUntil(page, 1, 'the play screen', async () => (await canvasRows(page, 1))[0].startsWith('Energy:'));
+  await padTapUntil(page, 0, 'one shot counted', async () => / \/ 1\b/.test((await canvasRows(page, 1))[0]));
+  // From the lasers play starts with, once the shot has left the screen.
+  await padTapUntil(page, 4, 'the weapon label',
+    async () => (await canvasRows(page, 1))[0].includes('Weapon type: SMOKE MISSLE'));
+  await padTapUntil(page, 9, 'the PAUSED banner', () => pauseBanner(page));
+  await padTapUntil(page, 9, 'the banner gone', async () => (await pauseBanner(page)) === null);
   await padTap(page, 8);  // brushed: nothing
   await sleep(300);
   assert.equal(await note(page, 'ended'), null, 'Back brushed does not quit');

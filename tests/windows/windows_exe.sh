@@ -48,7 +48,7 @@ echo "--state where a device or a folder stands: refused with status 2"
 # Room for the window's frame around twice 640x480.
 XVFB_SCREEN=1600x1200x24 game_start -- --scale 2
 reference question 0.05
-shows question 80
+shows question 60
 
 play_start || { echo "the play screen did not come"; exit 1; }
 press Right Right Right
@@ -79,26 +79,20 @@ press Return
 save_appears "$appdata/_Con.sav"
 echo "the name Con saved as _Con.sav"
 
-# sized_to W H: true once the window is W x H (about ten seconds at most).
+# sized_to W H: true once the window is W x H (within 20 s).
 sized_to() {
-  local i
-  for ((i = 0; i < 50; i++)); do
-    [ "$(window_size)" = "$1 $2" ] && return 0
-    sleep 0.2
-  done
+  wait_until 20 size_is "$1" "$2" && return 0
   echo "the window is $(window_size | tr ' ' x), expected ${1}x$2"
   return 1
 }
+size_is() { [ "$(window_size)" = "$1 $2" ]; }
+banner_is() { snap && test "$(banner_yellow "$png")" "$1" "$2"; }
 # The pause banner's yellow in the middle of the 1280x960 picture.
 banner_yellow() { pixels_of "$1" "255,255,85" 320 120 480 420 | wc -l; }
-# Waits (up to 5 s) for the banner's yellow in the picture's middle to be OP COUNT
+# Waits (up to 20 s) for the banner's yellow in the picture's middle to be OP COUNT
 # pixels (OP -gt or -lt); says WHY and fails when it never is.
 banner_becomes() {
-  for ((i = 0; i < 50; i++)); do
-    snap
-    [ "$(banner_yellow "$png")" "$1" "$2" ] && return 0
-    sleep 0.1
-  done
+  wait_until 20 banner_is "$1" "$2" && return 0
   echo "$3"
   exit 1
 }

@@ -32,7 +32,7 @@ played_keys() {
 
 KESTRAV_BIN="$linux_bin" window_start --record "$files/linux.rec"
 play_presses
-game_cleanup
+game_stop
 trap replay_cleanup EXIT
 
 # shellcheck source=lib/wine.sh

@@ -16,14 +16,8 @@ won_recording
 window_start --replay "$(winpath "$files/won.rec")" --replay-speed 16 \
   --state "$(winpath "$files/window.json")"
 # The play screen shows: the status row's first letters are white.
-lit=0
-for ((i = 0; i < 100; i++)); do
-  snap
-  lit="$(pixels_of "$png" 255,255,255 640 16 0 0 | wc -l)"
-  [ "$lit" -gt 0 ] && break
-  sleep 0.2
-done
-[ "$lit" -gt 0 ] || { echo "the window shows nothing of the game"; exit 1; }
+lit() { snap && [ "$(pixels_of "$png" 255,255,255 640 16 0 0 | wc -l)" -gt 0 ]; }
+wait_until 30 lit || { echo "the window shows nothing of the game"; exit 1; }
 echo "the window shows the game"
 game_runs_out 150 "kestrav.exe --replay of the won game"
 same_state "$files/headless.json" "$files/window.json" "kestrav.exe --replay under wine"

@@ -20,10 +20,7 @@ XVFB_SCREEN=1600x1200x24 game_start -- --scale 2
 reference question 0.05
 shows question 80
 xdotool key F12
-for ((i = 0; i < 100; i++)); do
-  grep -q "screenshot written to" "$work/out.txt" && break
-  sleep 0.1
-done
+wait_until 30 grep -q "screenshot written to" "$work/out.txt" || true
 said="$(tr -d '\r' <"$work/out.txt" | sed -n 's/^kestrav: screenshot written to //p')"
 [[ "$said" =~ ^C:\\users\\[^\\]+\\Pictures\\kestravondel-[0-9]{8}-[0-9]{6}\.png$ ]] ||
   { echo "F12 said:"; cat "$work/out.txt"; exit 1; }

@@ -36,10 +36,8 @@ kill -0 "$game" 2>/dev/null || { echo "the program ended without waiting for its
 read -r box_w box_h < <(xdotool getwindowgeometry "$box" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
 [ "$box_w" -lt 640 ] && [ "$box_h" -lt 480 ] || { echo "the window is ${box_w}x$box_h, no message box"; exit 1; }
 echo "a wrong option with no one to read its errors: a message box of ${box_w}x$box_h"
-for ((i = 0; i < 50; i++)); do
-  timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null && break
-  sleep 0.1
-done
+wait_until 30 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null ||
+  { echo "the message box does not take the focus"; exit 1; }
 xdotool key Return
 game_wait 20 "closing the message box"
 [ "$status" = 2 ] || { echo "the program ended with status $status after its message box"; exit 1; }

@@ -14,8 +14,8 @@ disk_audio_play() {
   need_tools Xvfb xdotool import convert
   raw="$(mktemp -u)"
   rate=48000
+  also_remove "$raw"
   game_start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw"
-  trap 'rm -f "$raw"; game_cleanup' EXIT
   play_start || { echo "no play screen with the ship"; exit 1; }
 }
 

@@ -8,9 +8,13 @@
 #                          variables and arguments, and waits for its window: $game is
 #                          its process, $win its window, $work/out.txt what it printed.
 #                          All is cleaned up on exit (KEEP_SHOTS=DIR keeps the pictures
-#                          in DIR). A function before_game, when the test defines one,
+#                          in DIR), however the test ends. A function before_game, when the test defines one,
 #                          runs once X is up and before the game starts (a window
 #                          manager, Num Lock).
+#   also_remove PATH...    removes the test's own temporary files with the rest on
+#                          exit, however the test ends
+#   game_stop              ends the game, its X server and $work, keeping the files
+#                          also_remove named, for a test that goes on with another game
 #   game_launch [VAR=VALUE...] [-- ARG...]
 #                          starts the game again on the same X server, the last one
 #                          having ended
@@ -42,13 +46,21 @@ win=""
 shot=0
 png=""
 
-game_cleanup() {
+also_removed=()
+also_remove() { also_removed+=("$@"); }
+
+game_stop() {
   if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi
   xvfb_stop
   if [ -n "$work" ]; then
     if [ -n "${KEEP_SHOTS:-}" ]; then mkdir -p "$KEEP_SHOTS" && cp -r "$work"/. "$KEEP_SHOTS"/; fi
     rm -rf "$work"
   fi
+}
+
+game_cleanup() {
+  game_stop
+  if [ ${#also_removed[@]} -gt 0 ]; then rm -rf "${also_removed[@]}"; fi
 }
 
 game_start() {
@@ -72,11 +84,7 @@ game_launch() {
   win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
   # Found by its name, the window may not be on the screen yet (a window manager maps
   # it a little later), and a window off the screen cannot take the focus.
-  local i
-  for ((i = 0; i < 50; i++)); do
-    timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
-    sleep 0.1
-  done
+  wait_until 30 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
   echo "the game's window does not take the focus"
   exit 1
 }
@@ -103,16 +111,14 @@ picture_rect() {
 # Waits up to SECONDS for the game to end after WHAT; its exit status goes into
 # $status. A game still running then fails the test.
 game_wait() {
-  local seconds="$1" what="$2" i
+  local seconds="$1" what="$2"
   status=0
-  for ((i = 0; i < seconds * 10; i++)); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game" 2>/dev/null && { echo "$what: the game goes on after $seconds s"; exit 1; }
+  wait_until "$seconds" game_gone || { echo "$what: the game goes on after $seconds s"; exit 1; }
   wait "$game" || status=$?
   game=""
 }
+
+game_gone() { ! kill -0 "$game" 2>/dev/null; }
 
 # Waits (up to 20 s) for the game to end after WHAT and checks its status is 0.
 game_ended() {

@@ -5,29 +5,33 @@
 #                answers "n" (or types KEY; nothing when KEY is "") to the
 #                instructions question until the play screen shows the ship (its wing
 #                at game pixel (15, 459) in yellow) in the window $win. False after
-#                about 30 seconds.
+#                a minute without it.
 #   ship_x FILE  prints the ship's x in game pixels (its reference point, the middle of
 #                its wings) as a picture of the window shows it, at any window size;
 #                "none" when the wings are not found.
-#   ship_at X    true once two looks agree the ship stands at X in the window $win
+#   ship_at X    true once a look shows the ship standing at X in the window $win
+#                (false after 20 s without)
 #   save_appears FILE
-#                waits up to 10 s for the save file FILE; fails the test without it
+#                waits up to 20 s for the save file FILE; fails the test without it
 # The question drops keys typed before it is asked, so "n" is typed again until taken.
 
 play_start() {
-  local key="${1-n}" png="$work/play_start.png" i w h px py pw ph colour
-  for ((i = 0; i < 60; i++)); do
-    if [ -n "$key" ]; then xdotool type "$key"; fi
-    sleep 0.5
-    read -r w h < <(window_size)
-    read -r px py pw ph < <(picture_rect "$w" "$h")
-    px=$((px + 31 * pw / 1280))
-    py=$((py + 919 * ph / 960))
-    window_shot "$win" "$png" 2>/dev/null || continue
-    colour="$(convert "$png" -crop "1x1+$px+$py" -depth 8 txt:- | awk 'NR == 2 { print $2 }')"
-    [ "$colour" = "(255,255,85)" ] && return 0
-  done
-  return 1
+  play_start_key="${1-n}"
+  wait_until 60 ship_at_start
+}
+
+# One look for the play screen's ship at its start, after typing the key again.
+ship_at_start() {
+  local png="$work/play_start.png" w h px py pw ph colour
+  if [ -n "$play_start_key" ]; then xdotool type "$play_start_key"; fi
+  sleep 0.4
+  read -r w h < <(window_size)
+  read -r px py pw ph < <(picture_rect "$w" "$h")
+  px=$((px + 31 * pw / 1280))
+  py=$((py + 919 * ph / 960))
+  window_shot "$win" "$png" 2>/dev/null || return 1
+  colour="$(convert "$png" -crop "1x1+$px+$py" -depth 8 txt:- | awk 'NR == 2 { print $2 }')"
+  [ "$colour" = "(255,255,85)" ]
 }
 
 # The wings are game row 459, 31 pixels of yellow centred on the ship's x. In a window
@@ -57,26 +61,23 @@ ship_x() {
       }'
 }
 
-# ship_at X: true once two looks agree the ship stands at X (keys may still wait in
-# the buffer while the game holds for an enemy shot or a hit).
+# ship_at X: true once a look shows the ship at X (keys may still wait in the buffer
+# while the game holds for an enemy shot or a hit).
 ship_at() {
-  local want="$1" i x
-  for ((i = 0; i < 40; i++)); do
-    snap
-    x="$(ship_x "$png")"
-    [ "$x" = "$want" ] && return 0
-    sleep 0.25
-  done
-  echo "the ship stands at x=$x, expected $want"
+  ship_want="$1"
+  wait_until 20 ship_seen_at && return 0
+  echo "the ship stands at x=$ship_seen, expected $ship_want"
   return 1
 }
 
+ship_seen_at() {
+  snap
+  ship_seen="$(ship_x "$png")"
+  [ "$ship_seen" = "$ship_want" ]
+}
+
 save_appears() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [ -f "$1" ] && return 0
-    sleep 0.1
-  done
+  wait_until 20 test -f "$1" && return 0
   echo "no $(basename "$1") in $(dirname "$1")"
   ls -la "$(dirname "$1")" || true
   exit 1

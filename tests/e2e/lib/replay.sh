@@ -21,16 +21,13 @@ source "$replay_lib/game.sh"
 source "$replay_lib/play_start.sh"
 need_tools Xvfb xdotool import convert python3
 files="$(mktemp -d)"
+also_remove "$files"
+trap game_cleanup EXIT
 
-window_start() {
-  game_start SDL_AUDIODRIVER=dummy -- "$@"
-  trap replay_cleanup EXIT
-}
+window_start() { game_start SDL_AUDIODRIVER=dummy -- "$@"; }
 
-replay_cleanup() {
-  game_cleanup
-  rm -rf "$files"
-}
+# What game_cleanup does, $files included: for a trap a test sets of its own.
+replay_cleanup() { game_cleanup; }
 
 game_runs_out() {
   game_wait "$1" "$2"

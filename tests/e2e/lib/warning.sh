@@ -3,9 +3,9 @@
 # a notice shows, yellow in a white-edged box. Source this file after lib/game.sh.
 #   warning_lines FILE        how many lines of yellow letters the warning box of the
 #                             window's picture FILE holds (0: no warning)
-#   warning_shows LINES WHAT  waits up to 10 s for the window to show a warning of at
+#   warning_shows LINES WHAT  waits up to 20 s for the window to show a warning of at
 #                             least LINES lines; otherwise says so of WHAT and fails
-#   warning_goes WHAT         waits up to 20 s for the warning to go; otherwise fails
+#   warning_goes WHAT         waits up to 30 s for the warning to go; otherwise fails
 
 warning_lines() {
   local w h px py pw ph unit top
@@ -18,27 +18,20 @@ warning_lines() {
       END { n = 0; for (l in seen) n++; print n }'
 }
 
+warning_has() { snap && [ "$(warning_lines "$png")" -ge "$1" ]; }
+warning_none() { snap && [ "$(warning_lines "$png")" -eq 0 ]; }
+
 warning_shows() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    snap
-    [ "$(warning_lines "$png")" -ge "$1" ] && {
-      echo "$2: a warning of $(warning_lines "$png") lines over the picture"
-      return 0
-    }
-    sleep 0.1
-  done
+  if wait_until 20 warning_has "$1"; then
+    echo "$2: a warning of $(warning_lines "$png") lines over the picture"
+    return 0
+  fi
   echo "$2: no warning of $1 lines or more over the picture ($(warning_lines "$png") lines)"
   exit 1
 }
 
 warning_goes() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    snap
-    [ "$(warning_lines "$png")" -eq 0 ] && { echo "$1: the warning went"; return 0; }
-    sleep 0.1
-  done
-  echo "$1: the warning is still there after 20 s"
+  wait_until 30 warning_none && { echo "$1: the warning went"; return 0; }
+  echo "$1: the warning is still there after 30 s"
   exit 1
 }

@@ -5,13 +5,11 @@
 #                   bindings) on $DISPLAY and waits until it has named itself on the
 #                   root window: call it from before_game. It ends with the X server.
 
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
 openbox_start() {
-  local i
   XDG_CONFIG_HOME="$work/wm" openbox --sm-disable >"$work/wm.txt" 2>&1 &
-  for ((i = 0; i < 200; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.1
-  done
+  wait_until 30 wm_named && return 0
   echo "the window manager did not start"
   cat "$work/wm.txt"
   exit 1

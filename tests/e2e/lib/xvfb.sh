@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Helpers for end-to-end tests of the real window under Xvfb. Source this file.
+# Helpers for end-to-end tests of the real window under Xvfb. Source this file (it
+# sources wait.sh).
 #   xvfb_start            starts a private X server and exports DISPLAY (tries again
 #                         when a busy machine is slow to start it); its screen is
 #                         $XVFB_SCREEN when set (default 1280x1024x24); with XVFB_TCP=1
@@ -15,6 +16,9 @@
 #                         the whole picture or only of its part W x H at (X, Y)
 # The X server needs no free display number of its own: Xvfb picks one. It keeps its
 # state (Num Lock, the key repeat) when its last client goes, instead of starting over.
+
+# shellcheck source=wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 XVFB_PID=""
 
@@ -49,16 +53,13 @@ xvfb_start() {
 }
 
 window_wait() {
-  local name="$1" seconds="${2:-10}" id i
-  for ((i = 0; i < seconds * 10; i++)); do
-    id="$(xdotool search --name "^${name}\$" 2>/dev/null | head -n 1 || true)"
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  window_name="$1"
+  wait_until "${2:-10}" window_found && echo "$window_id"
+}
+
+window_found() {
+  window_id="$(xdotool search --name "^${window_name}\$" 2>/dev/null | head -n 1 || true)"
+  [ -n "$window_id" ]
 }
 
 window_shot() {

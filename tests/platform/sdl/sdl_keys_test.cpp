@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_names.h"
+
 namespace kv {
 namespace {
 
@@ -140,7 +142,7 @@ const Case kCases[] = {
     {"Num Lock itself", key_down(SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR), false, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SdlKeyTable, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, SdlKeyTable, ::testing::ValuesIn(kCases), test::NamedByWhat{});
 
 // Num Lock is read from the keys themselves, from the first key on: the events go
 // through SDL's real queue as the window's keyboard puts them there.

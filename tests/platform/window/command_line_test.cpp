@@ -7,10 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_names.h"
+
 namespace kv {
 namespace {
 
 using Action = CommandLine::Action;
+
+// A case's name made of its arguments: "--scale 3" is "Scale3".
+std::string args_name(const std::vector<std::string_view>& args) {
+  std::string words = args.empty() ? "no arguments" : "";
+  for (const std::string_view a : args) words.append(a).append(" ");
+  return test::test_name(words);
+}
 
 struct Case {
   std::vector<std::string_view> args;
@@ -56,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              2,
              {},
-             true}));
+             true}),
+    [](const ::testing::TestParamInfo<Case>& info) { return args_name(info.param.args); });
 
 struct Bad {
   std::vector<std::string_view> args;
@@ -84,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Someone's text never reaches the terminal raw.
                       Bad{{"\x1b[2Jwipe"}, "\"\\x1B[2Jwipe\""},
                       Bad{{"--\x1b]0;title\x07"}, "\"--\\x1B]0;title\\x07\""},
-                      Bad{{"--volume", "\x1b[31m"}, "not \"\\x1B[31m\""}));
+                      Bad{{"--volume", "\x1b[31m"}, "not \"\\x1B[31m\""}),
+    [](const ::testing::TestParamInfo<Bad>& info) { return args_name(info.param.args); });
 
 TEST(CommandLineRecordings, NameTheFilesAndTheSpeed) {
   const CommandLine c = parse_command_line(
@@ -103,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{{"--replay", "a", "--replay-speed", "fast"}, "\"fast\""},
                       Bad{{"--replay", "a", "--record", "b"}, "cannot go together"},
                       Bad{{"--record="}, "--record: empty file name"},
-                      Bad{{"--state"}, "--state needs a value"}));
+                      Bad{{"--state"}, "--state needs a value"}),
+    [](const ::testing::TestParamInfo<Bad>& info) { return args_name(info.param.args); });
 
 TEST(CommandLineHelp, NamesEveryOptionOnItsOwnLine) {
   const std::string help = command_line_help();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"red lowest, opaque alpha on top",
                                  {0, 8, 16, 0xFF000000u},
                                  0xFF55FFFFu,
-                                 0xFF000000u}));
+                                 0xFF000000u}),
+    test::NamedByWhat{});
 
 TEST(FramebufferPicture, SendsOnlyWhatTheScreenChanged) {
   Screen s = play_screen();

@@ -12,6 +12,7 @@
 #include "platform/window/frame_convert.h"
 #include "platform/window/picture_scaler.h"
 #include "platform/window/present_layout.h"
+#include "tests/support/test_names.h"
 
 namespace kv {
 namespace {
@@ -57,7 +58,7 @@ const LayoutCase kLayouts[] = {
     {"a window with no room", 0, 0, 640, 480, {0, 0, 0, 0, 1, 1, false}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PictureLayout, ::testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(Table, PictureLayout, ::testing::ValuesIn(kLayouts), test::NamedByWhat{});
 
 class WholeMultiplesLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -96,7 +97,8 @@ const LayoutCase kWholeLayouts[] = {
     {"a window with no room", 0, 0, 640, 480, {0, 0, 0, 0, 1, 1, false}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WholeMultiplesLayout, ::testing::ValuesIn(kWholeLayouts));
+INSTANTIATE_TEST_SUITE_P(Table, WholeMultiplesLayout, ::testing::ValuesIn(kWholeLayouts),
+                         test::NamedByWhat{});
 
 TEST(PaletteColours, SixBitComponentsSpanTheFullEightBitRange) {
   EXPECT_EQ(component_8bit(0), 0);
@@ -258,7 +260,8 @@ const ScaleCase kScales[] = {
     {"title screen stretched to 4:3", 13, 1280, 960},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ProcessorPicture, ::testing::ValuesIn(kScales));
+INSTANTIATE_TEST_SUITE_P(Table, ProcessorPicture, ::testing::ValuesIn(kScales),
+                         test::NamedByWhat{});
 
 TEST(ProcessorPicture, EverySmoothedPixelIsOneScreenPixelOrTheSeamOfTwo) {
   // A single white pixel on black in full HD: its block is 2 or 3 pixels of pure white

@@ -30,12 +30,17 @@ export async function startBrowser() {
   ];
   // Chromium will not start as root with its sandbox.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: chromium(),
-    headless: true,
-    userDataDir: profile,
-    args,
-  });
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
+  } catch (e) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    // A machine that restricts user namespaces leaves chromium only its setuid sandbox.
+    if (/sandbox/i.test(String(e.message)))
+      throw new Error(`chromium cannot start its sandbox (this machine may restrict user namespaces: ` +
+        `the chromium-sandbox package, which scripts/install-deps.sh test installs, gives it one): ${e.message}`);
+    throw e;
+  }
   return {
     browser,
     close: async () => {

@@ -22,9 +22,15 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winealsa.drv,winepulse.drv,wineoss.drv=d;mscoree,mshtml=d"
 exec 8>"$windows_dir/wine.lock"
 flock 8
+# Wine keeps its server's socket in a folder of the temporary directory, and the
+# wrapper below needs a folder too: the tests use a temporary directory of their own
+# beside the prefix, emptied as each starts, so that nothing is left in the machine's.
+export TMPDIR="$windows_dir/tmp"
+mkdir -p "$TMPDIR"
 # Wine's processes stay bound to the display they started on: none of an earlier test
 # (or of a run without a display) may linger.
 "$wineserver" -k 2>/dev/null || true
+find "$TMPDIR" -mindepth 1 -delete
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   DISPLAY="" "$wine" wineboot -i >/dev/null 2>&1
 fi
