@@ -14,15 +14,8 @@
 # - "q" ends the game with status 0, and the settings file is written.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../e2e/lib/game.sh
-source "$here/../e2e/lib/game.sh"
-# shellcheck source=../e2e/lib/play_start.sh
-source "$here/../e2e/lib/play_start.sh"
-# shellcheck source=../e2e/lib/screens.sh
-source "$here/../e2e/lib/screens.sh"
-need_tools Xvfb xdotool import convert identify compare flock
-# shellcheck source=lib/wine.sh
-source "$here/lib/wine.sh"
+# shellcheck source=lib/wine_screens.sh
+source "$here/lib/wine_screens.sh"
 
 press() { xdotool key --delay 100 "$@"; }
 

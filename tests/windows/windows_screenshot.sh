@@ -4,15 +4,8 @@
 # question), and says where it went, the path's backslashes as Windows writes them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../e2e/lib/game.sh
-source "$here/../e2e/lib/game.sh"
-# shellcheck source=../e2e/lib/play_start.sh
-source "$here/../e2e/lib/play_start.sh"
-# shellcheck source=../e2e/lib/screens.sh
-source "$here/../e2e/lib/screens.sh"
-need_tools Xvfb xdotool import convert identify compare flock
-# shellcheck source=lib/wine.sh
-source "$here/lib/wine.sh"
+# shellcheck source=lib/wine_screens.sh
+source "$here/lib/wine_screens.sh"
 
 pictures="${appdata%/AppData/Roaming/kestravondel}/Pictures"
 rm -f "$pictures"/kestravondel-*
