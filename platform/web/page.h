@@ -23,6 +23,13 @@ void kv_page_key_wait(int wait);
 void kv_page_screenshot();
 // The next press of the controls that is no key (a kv::PageControl), 0 when none waits.
 int kv_page_control();
+// 1 while the page holds the game (its menu is open), else 0.
+int kv_page_held();
+// 1 when the game pauses as the page loses the focus or is hidden (the player's
+// setting, remembered in the page), else 0.
+int kv_page_pause_unfocused();
+// Announces a text the game shows, for a screen reader (UTF-8).
+void kv_page_say(const char* text);
 // The local time of day, in seconds since midnight.
 double kv_time_of_day();
 // Between the page and the full screen.

@@ -12,6 +12,7 @@
 #include "platform/web/dom_keys.h"
 #include "platform/web/paced_clock.h"
 #include "platform/web/save_drive.h"
+#include "platform/web/screen_announcer.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_audio.h"
 
@@ -19,9 +20,11 @@ namespace kv {
 
 // The browser: the page's canvas, its keys and Web Audio, on the paced clock. The
 // game's waits hand the page back to the browser, which meanwhile delivers the keys
-// and, at each display refresh, shows the picture as it stands when it changed. A
-// hidden tab holds the game (its clock stops) until the page is seen again, and so
-// does the pause key, with the PAUSED banner over the picture and the sound held.
+// and, at each display refresh, shows the picture as it stands when it changed. The
+// pause key holds the game (its clock stops) with the PAUSED banner over the picture
+// and the sound held, and so does a page that loses the focus or is hidden, until the
+// player goes on (unless the player's setting says not to); the page's open menu
+// holds it too, for as long as it is open.
 // The page's controls (on a touch screen, a gamepad) press the game's keys as the
 // keyboard does; their weapon step picks the weapon after the game's own.
 //
@@ -51,13 +54,16 @@ class WebBackend final : public Backend {
  private:
   static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent* event, void* self);
   static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+  static EM_BOOL on_blur(int type, const EmscriptenFocusEvent* event, void* self);
   static EM_BOOL on_refresh(double time_ms, void* self);
   void ask_for_refresh();
   void show_picture();
-  void hold_while_hidden();
+  void hold_while_held();
+  void focus_lost();
   void hold_paused();
   void act_on(PageKey key);
   void take_controls(KeyBuffer& keys);
+  void say_what_changed(const Screen& screen);
 
   PacedClock clock_;
   WebAudio audio_{clock_};
@@ -70,6 +76,8 @@ class WebBackend final : public Backend {
   bool pause_asked_ = false;
   bool paused_ = false;
   int shown_wait_ = -1;  // the key wait the page was last told of
+  ScreenAnnouncer announcer_;
+  bool announce_ = false;  // the wait changed: the screen's new text is to be said
   const float* weapon_type_ = nullptr;
 
   const Screen* screen_ = nullptr;  // the picture the game last presented

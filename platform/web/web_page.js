@@ -57,6 +57,7 @@ mergeInto(LibraryManager.library, {
     var banner = kvPage.element('paused');
     if (!banner) return;
     banner.hidden = count === 0;
+    kvPage.tell('kestrav-paused', count > 0);
     var context = banner.getContext('2d');
     context.clearRect(0, 0, banner.width, banner.height);
     var at = pieces >> 2;
@@ -112,6 +113,33 @@ mergeInto(LibraryManager.library, {
     return kvPage.controls.length ? kvPage.controls.shift() : 0;
   },
 
+  // 1 while the page holds the game: its menu is open.
+  kv_page_held__deps: ['$kvPage'],
+  kv_page_held: function() {
+    var menu = kvPage.element('menu');
+    return menu && !menu.hidden ? 1 : 0;
+  },
+
+  // 0 when the player turned off pausing as the page loses the focus, else 1.
+  kv_page_pause_unfocused: function() {
+    try {
+      return localStorage.getItem('kestrav-pause-unfocused') === 'no' ? 0 : 1;
+    } catch (e) {
+      return 1;
+    }
+  },
+
+  // Says a text the game shows to whoever listens to the page (a screen reader).
+  kv_page_say__deps: ['$kvPage'],
+  kv_page_say: function(text) {
+    var said = kvPage.element('said');
+    if (!said) return;
+    var line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    said.appendChild(line);
+    while (said.childNodes.length > 8) said.removeChild(said.firstChild);
+  },
+
   kv_time_of_day: function() {
     var d = new Date();
     return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) +
@@ -124,8 +152,8 @@ mergeInto(LibraryManager.library, {
       document.exitFullscreen();
       return;
     }
-    var stage = kvPage.element('stage');
-    if (stage && stage.requestFullscreen) stage.requestFullscreen().catch(function() {});
+    var play = kvPage.element('play');
+    if (play && play.requestFullscreen) play.requestFullscreen().catch(function() {});
   },
 
   // The picture: width x height RGBA pixels at `pixels`.

@@ -1,11 +1,11 @@
-#include "tests/support/screen_reader.h"
+#include "platform/screen_reader.h"
 
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/text_grid.h"
 
-namespace kv::test {
+namespace kv {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string row_text(const Screen& screen, int row) {
   return text;
 }
 
-}  // namespace kv::test
+}  // namespace kv
