@@ -75,11 +75,6 @@
 
   element('again').addEventListener('click', function() { location.reload(); });
 
-  // After one visit the game starts and plays offline (browsers keep a service worker
-  // only for a secure page: https, or this computer's own address).
-  if ('serviceWorker' in navigator && window.isSecureContext)
-    navigator.serviceWorker.register('kestrav-sw.js').catch(function() {});
-
   // --- What the game waits for: the controls it does not ask for are dimmed and off.
   var typing = element('typing');
   var wait = 'play';

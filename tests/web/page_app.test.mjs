@@ -6,7 +6,9 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { test } from 'node:test';
 
+import { startBrowser } from './lib/browser.mjs';
 import { look, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { serve } from './lib/server.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -74,6 +76,24 @@ test('after one visit, a reload with the network off reaches play', async () => 
     await page.setOfflineMode(false);
   }
   await page.close();
+});
+
+test('a first visit fetches the game\'s code once: the page takes it from what the worker stored', async () => {
+  const server = await serve(process.env.KESTRAV_WEB_DIR);
+  const chromium = await startBrowser();
+  try {
+    const page = await openGame(chromium.browser, server.url);
+    await startPlay(page);
+    await waitFor('the page\'s files kept', () =>
+      look(page, async () => (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null));
+    const asked = (file) => server.requests.filter((r) => r === `/${file}`).length;
+    for (const file of ['kestrav.js', 'kestrav.wasm'])
+      assert.equal(asked(file), 1, `${file} fetched once: ${server.requests.join(' ')}`);
+    await page.close();
+  } finally {
+    await chromium.close();
+    await server.close();
+  }
 });
 
 test('the page\'s files stay under 250 KB compressed', () => {

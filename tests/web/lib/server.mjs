@@ -12,11 +12,13 @@ const types = {
 };
 
 // Serves the files of `dir` (no listing, nothing outside it); resolves to
-// { url, close() }.
+// { url, requests, close() }, `requests` naming each path asked for, in order.
 export async function serve(dir) {
   const root = path.resolve(dir);
+  const requests = [];
   const server = http.createServer(async (request, response) => {
     const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    requests.push(name);
     const file = path.join(root, name);
     try {
       if (!file.startsWith(root + path.sep)) throw new Error('outside');
@@ -34,6 +36,7 @@ export async function serve(dir) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
