@@ -66,6 +66,9 @@
   // --- Notes that show for a moment.
   var flash = element('flash');
   var flashTimer = 0;
+  function tellNote(text) {
+    window.dispatchEvent(new CustomEvent('kestrav-note', {detail: text}));
+  }
   addEventListener('kestrav-note', function(event) {
     flash.textContent = event.detail;
     flash.hidden = false;
@@ -74,6 +77,46 @@
   });
 
   element('again').addEventListener('click', function() { location.reload(); });
+
+  // --- Watching a recording: one opened (or dropped on the page) is kept for the reload
+  // that starts it; the speed buttons set how fast it runs.
+  var RECORDING_LIMIT = 16 << 20;
+  function watch(file) {
+    if (file.size > RECORDING_LIMIT) {
+      tellNote('That file is longer than 16 MiB: too long to be a recording.');
+      return;
+    }
+    file.arrayBuffer().then(function(buffer) {
+      var bytes = new Uint8Array(buffer);
+      var text = '';
+      for (var i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      sessionStorage.setItem('kestrav-watch', btoa(text));
+      location.reload();
+    }).catch(function(error) { tellNote('The recording could not be opened: ' + error.message); });
+  }
+  var watchFile = element('watch-file');
+  element('watch').addEventListener('click', function() { watchFile.click(); });
+  watchFile.addEventListener('change', function() {
+    if (watchFile.files.length) watch(watchFile.files[0]);
+  });
+  addEventListener('dragover', function(event) { event.preventDefault(); });
+  addEventListener('drop', function(event) {
+    event.preventDefault();
+    var files = event.dataTransfer && event.dataTransfer.files;
+    if (files && files.length) watch(files[0]);
+  });
+  document.querySelectorAll('#speeds button').forEach(function(button) {
+    button.addEventListener('click', function() {
+      if (button.dataset.key) {
+        press(button.dataset.key);
+        return;
+      }
+      document.querySelectorAll('#speeds [data-speed]').forEach(function(b) {
+        b.setAttribute('aria-pressed', b === button ? 'true' : 'false');
+      });
+    });
+  });
 
   // --- What the game waits for: the controls it does not ask for are dimmed and off.
   var typing = element('typing');
@@ -313,8 +356,6 @@
     }
     requestAnimationFrame(pollPads);
   }
-  addEventListener('gamepadconnected', function(event) {
-    window.dispatchEvent(new CustomEvent('kestrav-note', {detail: 'Gamepad: ' + event.gamepad.id}));
-  });
+  addEventListener('gamepadconnected', function(event) { tellNote('Gamepad: ' + event.gamepad.id); });
   requestAnimationFrame(pollPads);
 })();

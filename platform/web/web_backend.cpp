@@ -63,8 +63,8 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
   backend.act_on(meaning.page_key);
   // Keys pressed while paused do not reach the game, as in the window.
-  if (!backend.paused_)
-    for (const std::string& key : meaning.keys) backend.typed_.push_back(key);
+  auto& typed = backend.paused_ ? backend.typed_paused_ : backend.typed_;
+  typed.insert(typed.end(), meaning.keys.begin(), meaning.keys.end());
   return meaning.taken;
 }
 
@@ -173,18 +173,47 @@ void WebBackend::take_controls(KeyBuffer& keys) {
   }
 }
 
+// A key for the game: into the type-ahead buffer, through the tap when there is one.
+void WebBackend::hand_in(KeyBuffer& keys, std::string key) {
+  if (tap_)
+    tap_->keyboard_key(keys, key, clock_.now());
+  else
+    keys.push(std::move(key));
+}
+
+// A watched recording runs at the speed the page's buttons chose, silent but at 1x.
+void WebBackend::follow_speed() {
+  const double speed = kv_page_speed();
+  if (speed == speed_ || !(speed > 0.0)) return;
+  speed_ = speed;
+  clock_.set_speed(speed);
+  audio_.set_muted(speed != 1.0);
+}
+
+std::optional<double> WebBackend::catch_up(const RunPosition& at, std::optional<double> behind) {
+  return tap_ ? tap_->catch_up(at, behind) : behind;
+}
+
 // Keys typed while the type-ahead buffer is full are lost, as on the PC; the hook's
 // keys wait until the game has read some, like a patient typist.
 void WebBackend::pump(KeyBuffer& keys) {
   hold_while_held();
   if (pause_asked_) hold_paused();
+  if (tap_) tap_->pump_begins(keys, clock_.now());
+  if (replay_) follow_speed();
+  std::vector<std::string> paused_keys;
+  paused_keys.swap(typed_paused_);
+  for (const std::string& key : paused_keys)
+    if (tap_) tap_->key_while_paused(key);
   take_controls(keys);
-  for (std::string& key : typed_) keys.push(std::move(key));
-  typed_.clear();
+  std::vector<std::string> typed;
+  typed.swap(typed_);
+  for (std::string& key : typed) hand_in(keys, std::move(key));
   const double now = clock_.now();
   while (next_key_ < setup_.keys.size() && setup_.keys[next_key_].time_s <= now &&
          keys.size() < KeyBuffer::kCapacity)
-    keys.push(setup_.keys[next_key_++].key);
+    hand_in(keys, setup_.keys[next_key_++].key);
+  if (tap_) tap_->pump_ends();
 }
 
 // What the game shows as it begins to wait for something else is said: its question,

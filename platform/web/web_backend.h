@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/replay/key_tap.h"
 #include "platform/web/canvas_picture.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/paced_clock.h"
@@ -43,6 +44,13 @@ class WebBackend final : public Backend {
   void pump(KeyBuffer& keys) override;
   void present(const Screen& screen) override;
   std::filesystem::path save_dir() const override { return kSaveDrivePath; }
+  std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
+
+  void set_start_time_of_day(double time_of_day) { start_time_of_day_ = time_of_day; }
+  // The keys go through `tap` on their way to the game (a recording made or watched).
+  void set_key_tap(KeyTap* tap) { tap_ = tap; }
+  // A recording is watched: at the speed the page asks for, without sound but at 1x.
+  void mark_replay() { replay_ = true; }
 
   // The frame counter whose changes the test hook notes as the frames' starts.
   void watch_frames(const std::uint64_t* frames) { frames_ = frames; }
@@ -63,6 +71,8 @@ class WebBackend final : public Backend {
   void hold_paused();
   void act_on(PageKey key);
   void take_controls(KeyBuffer& keys);
+  void hand_in(KeyBuffer& keys, std::string key);
+  void follow_speed();
   void say_what_changed(const Screen& screen);
 
   PacedClock clock_;
@@ -71,7 +81,11 @@ class WebBackend final : public Backend {
   WebTestSetup setup_;
   bool test_hook_;
   std::size_t next_key_ = 0;
-  std::vector<std::string> typed_;  // keys pressed since the last pump
+  std::vector<std::string> typed_;         // keys pressed since the last pump
+  std::vector<std::string> typed_paused_;  // keys pressed while paused, never the game's
+  KeyTap* tap_ = nullptr;
+  bool replay_ = false;
+  double speed_ = 1.0;
   bool hidden_ = false;
   bool pause_asked_ = false;
   bool paused_ = false;

@@ -21,6 +21,23 @@ mergeInto(LibraryManager.library, {
     image: null,
     controls: null,
     tell: function(type, detail) { window.dispatchEvent(new CustomEvent(type, {detail: detail})); },
+    // A file name for something kept from this moment: kestravondel-2024-05-01-123456.EXT
+    stamped: function(ext) {
+      var d = new Date();
+      var two = function(n) { return String(n).padStart(2, '0'); };
+      return 'kestravondel-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) +
+          '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + '.' + ext;
+    },
+    // Hands `blob` to the browser as a download named `name`.
+    download: function(blob, name) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+    },
     test: function() {
       return typeof globalThis.kestravTest === 'object' && globalThis.kestravTest !== null ?
           globalThis.kestravTest :
@@ -78,25 +95,81 @@ mergeInto(LibraryManager.library, {
   kv_page_screenshot: function() {
     var canvas = kvPage.element('screen');
     if (!canvas || !canvas.toBlob) return;
-    var d = new Date();
-    var two = function(n) { return String(n).padStart(2, '0'); };
-    var name = 'kestravondel-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' +
-        two(d.getDate()) + '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) +
-        '.png';
+    var name = kvPage.stamped('png');
     canvas.toBlob(function(blob) {
       if (!blob) {
         kvPage.tell('kestrav-note', 'The picture could not be made.');
         return;
       }
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+      kvPage.download(blob, name);
       kvPage.tell('kestrav-note', 'Picture saved as ' + name);
     }, 'image/png');
+  },
+
+  // The game just played was recorded at `path`: the end panel offers to save it.
+  kv_page_recording__deps: ['$kvPage', '$FS'],
+  kv_page_recording: function(path) {
+    var file = UTF8ToString(path);
+    var button = kvPage.element('save-recording');
+    if (!button) return;
+    button.hidden = false;
+    button.onclick = function() {
+      var name = kvPage.stamped('rec');
+      kvPage.download(new Blob([FS.readFile(file)], {type: 'application/octet-stream'}), name);
+      kvPage.tell('kestrav-note', 'Recording saved as ' + name);
+    };
+  },
+
+  // The recording the player asked to watch, written to `path`: one opened from a file
+  // (kept for the reload that starts it) or named in the page's address
+  // (?watch=NAME: a file beside the page, its name only). 1 when there is one; 0 when
+  // none was asked for or it could not be had, the page saying why.
+  kv_page_watched__deps: ['$kvPage', '$FS'],
+  kv_page_watched: function(path) {
+    var file = UTF8ToString(path);
+    var failed = function(why) {
+      kvPage.show('message', why);
+      return 0;
+    };
+    var kept = null;
+    try {
+      kept = sessionStorage.getItem('kestrav-watch');
+      sessionStorage.removeItem('kestrav-watch');
+    } catch (e) {
+    }
+    var name = new URLSearchParams(location.search).get('watch');
+    if (kept === null && name === null) return 0;
+    var write = function(bytes) {
+      FS.writeFile(file, bytes);
+      document.body.classList.add('watching');
+      return 1;
+    };
+    if (kept !== null) {
+      var text = atob(kept);
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return write(bytes);
+    }
+    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,99}$/.test(name) || name.indexOf('..') >= 0)
+      return failed('A recording to watch is named by its file beside the page (letters, digits, ' +
+                    '"-", "_" and "."): "' + name + '" is not one.');
+    return Asyncify.handleSleep(function(wakeUp) {
+      fetch(name, {credentials: 'same-origin'})
+          .then(function(response) {
+            if (!response.ok) throw new Error('the server answered ' + response.status);
+            return response.arrayBuffer();
+          })
+          .then(function(buffer) { wakeUp(write(new Uint8Array(buffer))); },
+                function(error) {
+                  wakeUp(failed('The recording "' + name + '" could not be fetched: ' + error.message + '.'));
+                });
+    });
+  },
+
+  // The speed the player chose for watching a recording.
+  kv_page_speed: function() {
+    var chosen = document.querySelector('#speeds [aria-pressed="true"]');
+    return chosen ? Number(chosen.dataset.speed) : 1;
   },
 
   // The controls' presses for the game, oldest first (page.h's kv_page_control).
