@@ -19,25 +19,9 @@ mergeInto(LibraryManager.library, {
     audio: null,
     held: false,
     image: null,
+    shown: false,
     controls: null,
     tell: function(type, detail) { window.dispatchEvent(new CustomEvent(type, {detail: detail})); },
-    // A file name for something kept from this moment: kestravondel-2024-05-01-123456.EXT
-    stamped: function(ext) {
-      var d = new Date();
-      var two = function(n) { return String(n).padStart(2, '0'); };
-      return 'kestravondel-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) +
-          '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + '.' + ext;
-    },
-    // Hands `blob` to the browser as a download named `name`.
-    download: function(blob, name) {
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
-    },
     test: function() {
       return typeof globalThis.kestravTest === 'object' && globalThis.kestravTest !== null ?
           globalThis.kestravTest :
@@ -90,38 +74,27 @@ mergeInto(LibraryManager.library, {
     kvPage.tell('kestrav-wait', ['play', 'answer', 'any-key', 'line'][wait] || 'play');
   },
 
-  // The canvas holds the game's screen in its own pixels: saved as they are.
+  // The canvas holds the game's screen in its own pixels: saved as they are (the page's
+  // controls hand the picture to the browser).
   kv_page_screenshot__deps: ['$kvPage'],
   kv_page_screenshot: function() {
     var canvas = kvPage.element('screen');
     if (!canvas || !canvas.toBlob) return;
-    var name = kvPage.stamped('png');
     canvas.toBlob(function(blob) {
-      if (!blob) {
-        kvPage.tell('kestrav-note', 'The picture could not be made.');
-        return;
-      }
-      kvPage.download(blob, name);
-      kvPage.tell('kestrav-note', 'Picture saved as ' + name);
+      if (blob) kvPage.tell('kestrav-picture', blob);
+      else kvPage.tell('kestrav-note', 'The picture could not be made.');
     }, 'image/png');
   },
 
-  // The game just played was recorded at `path`: the end panel offers to save it.
+  // The game just played was recorded at `path`: handed to the page's controls, which
+  // offer to save it.
   kv_page_recording__deps: ['$kvPage', '$FS'],
   kv_page_recording: function(path) {
-    var file = UTF8ToString(path);
-    var button = kvPage.element('save-recording');
-    if (!button) return;
-    button.hidden = false;
-    button.onclick = function() {
-      var name = kvPage.stamped('rec');
-      kvPage.download(new Blob([FS.readFile(file)], {type: 'application/octet-stream'}), name);
-      kvPage.tell('kestrav-note', 'Recording saved as ' + name);
-    };
+    kvPage.tell('kestrav-recording', FS.readFile(UTF8ToString(path)));
   },
 
   // The recording the player asked to watch, written to `path`: one opened from a file
-  // (kept for the reload that starts it) or named in the page's address
+  // (the page's controls kept it for the reload that starts it) or named in the address
   // (?watch=NAME: a file beside the page, its name only). 1 when there is one; 0 when
   // none was asked for or it could not be had, the page saying why.
   kv_page_watched__deps: ['$kvPage', '$FS'],
@@ -131,25 +104,16 @@ mergeInto(LibraryManager.library, {
       kvPage.show('message', why);
       return 0;
     };
-    var kept = null;
-    try {
-      kept = sessionStorage.getItem('kestrav-watch');
-      sessionStorage.removeItem('kestrav-watch');
-    } catch (e) {
-    }
-    var name = new URLSearchParams(location.search).get('watch');
-    if (kept === null && name === null) return 0;
     var write = function(bytes) {
       FS.writeFile(file, bytes);
       document.body.classList.add('watching');
       return 1;
     };
-    if (kept !== null) {
-      var text = atob(kept);
-      var bytes = new Uint8Array(text.length);
-      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-      return write(bytes);
-    }
+    var opened = {bytes: null};  // the page's controls fill it in with one opened
+    kvPage.tell('kestrav-watch', opened);
+    if (opened.bytes) return write(opened.bytes);
+    var name = new URLSearchParams(location.search).get('watch');
+    if (name === null) return 0;
     if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,99}$/.test(name) || name.indexOf('..') >= 0)
       return failed('A recording to watch is named by its file beside the page (letters, digits, ' +
                     '"-", "_" and "."): "' + name + '" is not one.');
@@ -243,6 +207,10 @@ mergeInto(LibraryManager.library, {
     if (!kvPage.image) kvPage.image = context.createImageData(width, height);
     kvPage.image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
     context.putImageData(kvPage.image, 0, 0);
+    if (!kvPage.shown) {
+      kvPage.shown = true;
+      performance.mark('kestrav-first-picture');  // for scripts/bench-web-first-picture.sh
+    }
   },
 
   // Sound. The context is made at once but starts only on a key press (browsers allow

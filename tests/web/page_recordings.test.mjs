@@ -18,7 +18,7 @@ function withFolder(fn) {
   return fn(dir).finally(() => fs.rmSync(dir, { recursive: true, force: true }));
 }
 
-test('a game recorded in the page replays headless to the same state', () =>
+test('a game recorded in the page replays headless to the same state, and the next game\'s menu offers it', () =>
   withFolder(async (dir) => {
     const keys = `${fs.readFileSync(new URL('./same_game.keys', import.meta.url), 'utf8')}\n11.0 q\n`;
     const page = await openGame(suite.browser, suite.server.url, { hook: { clock: '20:15:00.00', keys } });
@@ -36,6 +36,14 @@ test('a game recorded in the page replays headless to the same state', () =>
     const replay = spawnSync(headless, ['--replay', recording, '--state', statePath], { encoding: 'utf8' });
     assert.equal(replay.status, 0, `the replay's status: ${replay.stderr}`);
     assert.equal(fs.readFileSync(statePath, 'utf8'), state, 'the same state dump');
+
+    // The next game's menu offers it too.
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await waitFor('the menu\'s offer', () => look(page, () => !document.getElementById('menu-recording').hidden));
+    await page.$eval('#menu-recording', (b) => b.click());
+    const again = await waitFor('the recording downloaded again', () =>
+      fs.readdirSync(dir).find((f) => f.endsWith('.rec') && f !== name));
+    await waitFor('the same recording', () => fs.readFileSync(path.join(dir, again), 'utf8') === fs.readFileSync(recording, 'utf8'));
     await page.close();
   }));
 

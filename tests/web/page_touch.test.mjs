@@ -93,7 +93,7 @@ test('the menu saves under a name typed on the device\'s keyboard, and quits', a
   });
   await page.tap(control('Menu'));
   await page.tap(control('Quit'));
-  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
   await page.close();
 });
 
@@ -130,6 +130,6 @@ test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, 
   await sleep(300);
   assert.equal(await note(page, 'ended'), null, 'Back brushed does not quit');
   await padButton(page, 8, true);
-  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
   await page.close();
 });
