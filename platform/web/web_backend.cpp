@@ -164,6 +164,9 @@ void WebBackend::take_controls(KeyBuffer& keys) {
     kv_page_key_wait(wait);
     shown_wait_ = wait;
     announce_ = true;
+    // Said at once: a key already waiting (a watched recording's) may end the wait
+    // before anything is shown.
+    if (screen_) say_what_changed(*screen_);
   }
   for (auto c = PageControl{kv_page_control()}; c != PageControl::none;
        c = PageControl{kv_page_control()}) {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { control, frameCount, look, openGame, pauseBanner, phone, rowStarting, startPlay, waitFor } from './lib/game_page.mjs';
+import { control, frameCount, heard, look, openGame, pauseBanner, phone, rowStarting, startPlay, waitFor } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -85,9 +85,6 @@ test('the setting is changed in the menu and remembered by the page', async () =
   assert.equal(await look(page, () => document.getElementById('pause-unfocused').checked), !was);
   await page.close();
 });
-
-// What a screen reader has heard of the game.
-const heard = (page) => look(page, () => [...document.getElementById('said').children].flatMap((p) => p.textContent.split('\n')));
 
 test('a screen reader hears the question, the name prompt and what a load came to; the controls are named for what they do', async () => {
   const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { look, note, openGame, waitFor } from './lib/game_page.mjs';
+import { heard, look, note, openGame, waitFor } from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -37,13 +37,15 @@ test('a game recorded in the page replays headless to the same state, and the ne
     assert.equal(replay.status, 0, `the replay's status: ${replay.stderr}`);
     assert.equal(fs.readFileSync(statePath, 'utf8'), state, 'the same state dump');
 
-    // The next game's menu offers it too.
+    // The next game's menu offers it too (downloaded where the first one was, maybe in
+    // the same second: under its name).
+    const first = fs.readFileSync(recording, 'utf8');
+    fs.rmSync(recording);
     await Promise.all([page.waitForNavigation(), page.click('#again')]);
     await waitFor('the menu\'s offer', () => look(page, () => !document.getElementById('menu-recording').hidden));
     await page.$eval('#menu-recording', (b) => b.click());
-    const again = await waitFor('the recording downloaded again', () =>
-      fs.readdirSync(dir).find((f) => f.endsWith('.rec') && f !== name));
-    await waitFor('the same recording', () => fs.readFileSync(path.join(dir, again), 'utf8') === fs.readFileSync(recording, 'utf8'));
+    const again = await waitFor('the recording downloaded again', () => fs.readdirSync(dir).find((f) => f.endsWith('.rec')));
+    await waitFor('the same recording', () => fs.readFileSync(path.join(dir, again), 'utf8') === first);
     await page.close();
   }));
 
@@ -64,6 +66,7 @@ test('a game won headless, opened in the page and watched at 16x, ends in the sa
     await page.click('#speeds [data-speed="16"]');
     const state = await waitFor('the end of the recorded game', () => look(page, () => kestravTest.state), 240);
     assert.equal(state, won, 'the state the headless game ended in');
+    assert.ok((await heard(page)).some((line) => line.includes('for playing')), 'the victory said');
     assert.equal(await note(page, 'message'), null, 'nothing went otherwise');
     await page.close();
   }));

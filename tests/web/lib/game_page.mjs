@@ -178,3 +178,7 @@ export const rowStarting = (page, what, start) =>
     const [row] = await canvasRows(page, 1);
     return row.startsWith(start) && row;
   });
+
+// The lines a screen reader has heard of the game, oldest first.
+export const heard = (page) =>
+  look(page, () => [...document.getElementById('said').children].flatMap((p) => p.textContent.split('\n')));
