@@ -9,7 +9,7 @@ import { test } from 'node:test';
 
 import { startBrowser } from './lib/browser.mjs';
 import { look, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
-import { serve } from './lib/server.mjs';
+import { copyBuild, serve } from './lib/server.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -102,8 +102,7 @@ test('a newer version stored while the page is open: a note offers to load it', 
   const server = await serve(dir);
   const chromium = await startBrowser();
   try {
-    for (const f of fs.readdirSync(process.env.KESTRAV_WEB_DIR))
-      if (fs.statSync(path.join(process.env.KESTRAV_WEB_DIR, f)).isFile()) fs.copyFileSync(path.join(process.env.KESTRAV_WEB_DIR, f), path.join(dir, f));
+    copyBuild(dir);
     const page = await openGame(chromium.browser, server.url);
     await startPlay(page);
     await waitFor('the worker serving the page', () => look(page, () => navigator.serviceWorker.controller !== null));

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { heard, look, note, openGame, waitFor } from './lib/game_page.mjs';
+import { copyBuild, serve } from './lib/server.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -85,3 +86,25 @@ test('a recording named in the page\'s address is fetched from beside the page, 
     await page.close();
   }
 });
+
+test('a link to a recording served beside the page plays it to its game\'s end', () =>
+  withFolder(async (dir) => {
+    copyBuild(dir);
+    const keys = path.join(dir, 'short.keys');
+    fs.writeFileSync(keys, '0.5 n\n1.0 right\n1.5 space\n3.0 q\n');
+    const statePath = path.join(dir, 'short.json');
+    const saves = fs.mkdtempSync(path.join(dir, 'saves-'));
+    execFileSync(headless, ['--keys', keys, '--clock', '10:00:00.00', '--record', path.join(dir, 'short.rec'),
+      '--state', statePath, '--save-dir', saves]);
+    const server = await serve(dir);
+    try {
+      const page = await suite.browser.newPage();
+      await page.evaluateOnNewDocument(() => { globalThis.kestravTest = {}; });
+      await page.goto(`${server.url}kestrav.html?watch=short.rec`);
+      const state = await waitFor('the end of the recorded game', () => look(page, () => kestravTest.state), 60);
+      assert.equal(state, fs.readFileSync(statePath, 'utf8'), 'the state the headless game ended in');
+      await page.close();
+    } finally {
+      await server.close();
+    }
+  }));

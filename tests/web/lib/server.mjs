@@ -1,5 +1,6 @@
 // A static web server for the browser build, on a free port of the loopback address.
 import fs from 'node:fs/promises';
+import { copyFileSync, readdirSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
@@ -39,4 +40,12 @@ export async function serve(dir) {
     requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+// Copies the browser build's files into `dir`, for a test that serves them with files
+// of its own beside them or changes them.
+export function copyBuild(dir) {
+  const from = process.env.KESTRAV_WEB_DIR;
+  for (const f of readdirSync(from))
+    if (statSync(path.join(from, f)).isFile()) copyFileSync(path.join(from, f), path.join(dir, f));
 }
