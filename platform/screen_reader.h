@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/display.h"
@@ -13,6 +14,8 @@ namespace kv {
 
 // The character in one cell ('\0' outside the grid).
 char cell_char(const Screen& screen, int row, int column);
+// The same, but nothing for a cell that matches no glyph (something drawn over it).
+std::optional<char> read_cell(const Screen& screen, int row, int column);
 // The characters of a whole text row, with the blanks at its end left off
 // ("" for a row outside the grid).
 std::string row_text(const Screen& screen, int row);

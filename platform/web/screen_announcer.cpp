@@ -11,41 +11,58 @@ namespace kv {
 
 namespace {
 
-// A row as words: what is no character becomes a blank, blanks run together.
-std::string readable(const std::string& row) {
-  std::string out;
-  for (const char c : row) {
-    const bool blank = c == ' ' || c == '?' || static_cast<unsigned char>(c) < 32;
-    if (blank && (out.empty() || out.back() == ' ')) continue;
-    out += blank ? std::string(" ") : cp437_to_utf8(c);
+struct RowWords {
+  std::string text;      // the row's words, blanks run together
+  bool covered = false;  // a cell beside a character could not be read
+};
+
+RowWords read_row(const Screen& screen, int row) {
+  RowWords out;
+  const int columns = text_columns(screen.mode());
+  std::vector<std::optional<char>> cells;
+  for (int c = 1; c <= columns; ++c) cells.push_back(read_cell(screen, row, c));
+  const auto shown = [&](int c) {
+    return c >= 0 && c < columns && cells[c] && *cells[c] != ' ' &&
+           static_cast<unsigned char>(*cells[c]) >= 32;
+  };
+  for (int c = 0; c < columns; ++c) {
+    const bool blank = !shown(c);
+    if (!cells[c] && (shown(c - 1) || shown(c + 1))) out.covered = true;
+    if (blank && (out.text.empty() || out.text.back() == ' ')) continue;
+    out.text += blank ? std::string(" ") : cp437_to_utf8(*cells[c]);
   }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
+  if (!out.text.empty() && out.text.back() == ' ') out.text.pop_back();
   // A word is two letters side by side.
   const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-  const bool word = std::adjacent_find(out.begin(), out.end(), [&](char a, char b) {
+  const bool word = std::adjacent_find(out.text.begin(), out.text.end(), [&](char a, char b) {
                       return letter(a) && letter(b);
-                    }) != out.end();
-  return word ? out : std::string();
+                    }) != out.text.end();
+  if (!word) out = {};
+  return out;
 }
 
 }  // namespace
 
-std::string ScreenAnnouncer::changes(const Screen& screen, int first_row) {
+std::optional<std::string> ScreenAnnouncer::changes(const Screen& screen, int first_row,
+                                                    bool as_they_are) {
   const int rows = text_rows(screen.mode());
   if (screen.mode() != mode_ || heard_.size() != static_cast<std::size_t>(rows)) {
     heard_.assign(static_cast<std::size_t>(rows), std::string());
     mode_ = screen.mode();
   }
+  std::vector<std::string> now(heard_);
   std::string said;
   for (int row = std::max(first_row, 1); row <= rows; ++row) {
-    std::string text = readable(row_text(screen, row));
-    std::string& heard = heard_[static_cast<std::size_t>(row - 1)];
-    if (text == heard) continue;
-    heard = text;
-    if (text.empty()) continue;
+    const RowWords words = read_row(screen, row);
+    std::string& heard = now[static_cast<std::size_t>(row - 1)];
+    if (words.text == heard) continue;
+    if (words.covered && !as_they_are) return std::nullopt;
+    heard = words.text;
+    if (words.text.empty()) continue;
     if (!said.empty()) said += '\n';
-    said += text;
+    said += words.text;
   }
+  heard_ = std::move(now);
   return said;
 }
 

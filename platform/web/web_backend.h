@@ -91,7 +91,8 @@ class WebBackend final : public Backend {
   bool paused_ = false;
   int shown_wait_ = -1;  // the key wait the page was last told of
   ScreenAnnouncer announcer_;
-  bool announce_ = false;  // the wait changed: the screen's new text is to be said
+  bool announce_ = false;   // the wait changed: the screen's new text is to be said
+  int announce_looks_ = 0;  // the looks at it so far
   const float* weapon_type_ = nullptr;
 
   const Screen* screen_ = nullptr;  // the picture the game last presented

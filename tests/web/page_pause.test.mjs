@@ -109,7 +109,9 @@ test('a screen reader hears the question, the name prompt and what a load came t
   assert.equal(await look(page, () => document.getElementById('typing').tabIndex), 0, 'the name field asked for');
   await page.keyboard.sendCharacter('Nobody');
   await page.keyboard.press('Enter');
-  await waitFor('what the load came to, said', async () => (await heard(page)).includes('No game is saved under that name.'));
+  await waitFor('what the load came to, said', async () => (await heard(page)).includes('No game is saved under that name.')).catch(async (e) => {
+    throw new Error(`${e.message}: heard ${JSON.stringify(await heard(page))}`);
+  });
   await page.close();
 });
 
