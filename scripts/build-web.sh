@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game for the browser with Debian's emscripten, into build-web/ (or the
 # folder given): kestrav.html, kestrav.js and kestrav.wasm, the web app's manifest,
-# its icons (drawn by the game itself, through a native build of the icon tool in
-# build-web/native/) and the service worker that keeps them for playing offline. Any
-# static web server can serve the folder (python3 -m http.server -d build-web, then
-# open http://localhost:8000/kestrav.html). Prints each file's size, raw and
-# compressed. JOBS sets how many compilers run at once (all the cores by default).
+# its icons and the question it starts with (both drawn by the game itself, through a
+# native build in build-web/native/) and the service worker that keeps them for
+# playing offline. Any static web server can serve the folder (python3 -m http.server
+# -d build-web, then open http://localhost:8000/kestrav.html). Prints each file's
+# size, raw and compressed. JOBS sets how many compilers run at once (all the cores
+# by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build-web}"
@@ -18,10 +19,21 @@ cmake --build "$out" -j"$jobs" --target kestrav
 # shellcheck source=lib/native-icon-tool.sh
 source scripts/lib/native-icon-tool.sh
 "$(native_icon_tool "$out/native" "$jobs")" "$out/native/icons" kestrav 192 512
+# The question's picture, shown before the game's code has come, is the headless game's.
+cmake --build "$out/native" -j"$jobs" --target kestrav-headless
 for size in 192 512; do
   cp "$out/native/icons/${size}x${size}/apps/kestrav.png" "$out/kestrav-$size.png"
 done
 cp platform/web/kestrav.webmanifest "$out/"
+
+# The question the game starts with, drawn by the game itself and put in the page, so a
+# slow phone shows it before the game's code has arrived.
+question="$out/native/question"
+rm -rf "$question" && mkdir -p "$question"
+"$out/native/kestrav-headless" --clock 12:00:00.00 --snap "0.1:$question/question.png" --until 0.2 \
+  --save-dir "$question"
+picture="data:image/png;base64,$(base64 -w0 "$question/question.png")"
+sed -i "s|@QUESTION_PICTURE@|$picture|" "$out/kestrav.html"
 
 files=(kestrav.html kestrav.js kestrav.wasm kestrav.webmanifest kestrav-192.png kestrav-512.png)
 digest=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)

@@ -20,12 +20,16 @@ class PacedClock final : public Clock {
 
   // The time since the last wait is not the game's: after a pause of the page.
   void leave_out_lost_time();
+  // The game's time runs `speed` times as fast as real time from now on (a recording
+  // watched quickly).
+  void set_speed(double speed);
 
  private:
   double real_now() const;  // seconds of real time, less what was left out
 
   double now_ = 0.0;
-  double origin_ms_;      // the page's time at which the game's time began
+  double speed_ = 1.0;
+  double origin_ms_;      // the page's time at which the game's time began (at this speed)
   double last_yield_ms_;  // when the page was last handed back
 };
 

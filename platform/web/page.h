@@ -21,8 +21,23 @@ void kv_page_paused(const int* pieces, int count);
 void kv_page_key_wait(int wait);
 // Downloads the picture on the canvas as a PNG, the game's screen at its own size.
 void kv_page_screenshot();
+// The game just played was recorded in the file `path`: the page offers to save it.
+void kv_page_recording(const char* path);
+// Writes the recording the player asked to watch to the file `path`: 1, or 0 when none
+// was asked for or it could not be had (the page then says why). Waits (Asyncify) for
+// one fetched from beside the page.
+int kv_page_watched(const char* path);
+// The speed the player chose for watching a recording (1, 2, 4 or 16).
+double kv_page_speed();
 // The next press of the controls that is no key (a kv::PageControl), 0 when none waits.
 int kv_page_control();
+// 1 while the page holds the game (its menu is open), else 0.
+int kv_page_held();
+// 1 when the game pauses as the page loses the focus or is hidden (the player's
+// setting, remembered in the page), else 0.
+int kv_page_pause_unfocused();
+// Announces a text the game shows, for a screen reader (UTF-8).
+void kv_page_say(const char* text);
 // The local time of day, in seconds since midnight.
 double kv_time_of_day();
 // Between the page and the full screen.

@@ -23,7 +23,8 @@
     window.dispatchEvent(new CustomEvent('kestrav-weapon', {detail: step}));
   }
 
-  // A key held by a control: pressed at once, then repeated while held.
+  // A key held by a control: pressed at once, then repeated while held. A second start
+  // while held changes nothing: one repeat at a time.
   function HeldKey(key) {
     var timer = 0;
     var repeat = function() {
@@ -32,10 +33,14 @@
     };
     this.key = key;
     this.start = function() {
+      if (timer) return;
       press(key, false);
       timer = setTimeout(repeat, REPEAT_DELAY_MS);
     };
-    this.stop = function() { clearTimeout(timer); };
+    this.stop = function() {
+      clearTimeout(timer);
+      timer = 0;
+    };
   }
 
   // --- Layout: the bar's height, the keys beside the picture when there is room.
@@ -44,22 +49,26 @@
   function layout() {
     body.style.setProperty('--bar', bar.offsetHeight + 'px');
     var picture = element('picture').getBoundingClientRect();
-    var spare = (innerWidth - picture.width) / 2;
+    var spare = (document.documentElement.clientWidth - picture.width) / 2;
     body.classList.toggle('keys-beside', spare >= keys.offsetWidth + 16);
   }
   addEventListener('resize', layout);
   if (typeof ResizeObserver === 'function') new ResizeObserver(layout).observe(bar);
 
+  // Full screen takes the picture with the controls around it.
   element('fullscreen').addEventListener('click', function(event) {
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (element('stage').requestFullscreen)
-      element('stage').requestFullscreen().catch(function() {});
+    else if (element('play').requestFullscreen)
+      element('play').requestFullscreen().catch(function() {});
     event.currentTarget.blur();
   });
 
   // --- Notes that show for a moment.
   var flash = element('flash');
   var flashTimer = 0;
+  function tellNote(text) {
+    window.dispatchEvent(new CustomEvent('kestrav-note', {detail: text}));
+  }
   addEventListener('kestrav-note', function(event) {
     flash.textContent = event.detail;
     flash.hidden = false;
@@ -69,21 +78,31 @@
 
   element('again').addEventListener('click', function() { location.reload(); });
 
-  // After one visit the game starts and plays offline (browsers keep a service worker
-  // only for a secure page: https, or this computer's own address).
-  if ('serviceWorker' in navigator && window.isSecureContext)
-    navigator.serviceWorker.register('kestrav-sw.js').catch(function() {});
-
-  // --- What the game waits for.
+  // --- What the game waits for: the controls it does not ask for are dimmed and off.
   var typing = element('typing');
   var wait = 'play';
+
+  // The page's own controls answer Enter and Space from the keyboard; the game does not
+  // see those presses (this listener comes before the game's).
+  addEventListener('keydown', function(event) {
+    var target = event.target;
+    var control = target instanceof Element && target !== typing && target.closest('button, a, input');
+    if (control && (event.key === 'Enter' || event.key === ' ')) event.stopImmediatePropagation();
+  }, true);
+
   addEventListener('kestrav-wait', function(event) {
     wait = event.detail;
     body.dataset.wait = wait;
     document.querySelectorAll('#actions [data-wait]').forEach(function(b) {
-      b.classList.toggle('unasked', b.dataset.wait !== wait);
+      var unasked = b.dataset.wait !== wait;
+      b.classList.toggle('unasked', unasked);
+      b.disabled = unasked;
+      if (unasked) released(b);
     });
-    if (wait !== 'line' && document.activeElement === typing) typing.blur();
+    if (wait !== 'line') {
+      typing.tabIndex = -1;
+      if (document.activeElement === typing) typing.blur();
+    }
   });
 
   // --- Touch: shown on a touch screen, or once the screen has been touched.
@@ -102,6 +121,7 @@
   }, true);
   layout();
 
+  // --- The menu holds the game while it is open (the game asks whether it is).
   var menu = element('menu');
   var menuButton = element('menu-button');
   function showMenu(shown) {
@@ -113,27 +133,69 @@
     var outside = !menu.contains(event.target) && event.target !== menuButton;
     if (!menu.hidden && outside) showMenu(false);
   }, true);
+  menu.addEventListener('keydown', function(event) {
+    if (event.key !== 'Escape') return;
+    showMenu(false);
+    menuButton.focus();
+  });
 
-  // The device's keyboard opens on the field the taps give focus to; what is typed
-  // there goes to the game key by key.
+  // Whether the game pauses when the page loses the focus or is hidden: remembered in
+  // the page (the game reads it too), on unless the player turned it off.
+  var PAUSE_UNFOCUSED = 'kestrav-pause-unfocused';
+  var unfocused = element('pause-unfocused');
+  try {
+    unfocused.checked = localStorage.getItem(PAUSE_UNFOCUSED) !== 'no';
+  } catch (e) {
+  }
+  unfocused.addEventListener('change', function() {
+    try {
+      localStorage.setItem(PAUSE_UNFOCUSED, unfocused.checked ? 'yes' : 'no');
+    } catch (e) {
+    }
+  });
+
+  // The pause button shows whether the game stands still.
+  var pauseButton = element('pause-button');
+  addEventListener('kestrav-paused', function(event) {
+    pauseButton.setAttribute('aria-pressed', event.detail ? 'true' : 'false');
+    pauseButton.setAttribute('aria-label', event.detail ? 'Go on playing' : 'Pause');
+  });
+
+  // The device's keyboard opens on the field the taps give focus to. The game gets what
+  // the field holds once it is settled: a word being composed or suggested waits until
+  // it is committed, and a change the device makes to what is there (a correction, a
+  // suggestion taken) takes back the characters it replaces with Backspace.
+  var given = '';  // what the game has been given of the field's text
   function openTyping() {
     typing.value = '';
+    given = '';
+    typing.tabIndex = 0;
     typing.focus();
   }
+  function giveTyped() {
+    var now = typing.value;
+    var same = 0;
+    while (same < now.length && same < given.length && now[same] === given[same]) ++same;
+    for (var i = Array.from(given.slice(same)).length; i > 0; --i) press('Backspace');
+    Array.from(now.slice(same)).forEach(function(c) { press(c); });
+    given = now;
+  }
   typing.addEventListener('input', function(event) {
-    if (event.inputType === 'deleteContentBackward') press('Backspace');
-    else Array.from(event.data || '').forEach(function(c) { press(c); });
-    typing.value = '';
+    if (!event.isComposing) giveTyped();
   });
+  typing.addEventListener('compositionend', giveTyped);
   typing.addEventListener('keydown', function(event) {
     if (event.key === 'Enter') setTimeout(function() { typing.blur(); }, 0);
   });
 
+  // --- The controls. A button is held while any finger is on it (each captured by the
+  // button it landed on) and let go when the last one lifts.
   function held(button) {
     if (!button.heldKey) button.heldKey = new HeldKey(button.dataset.key);
     return button.heldKey;
   }
   function pressed(button) {
+    if (button.disabled) return;
     if (button === menuButton) {
       showMenu(menu.hidden);
       return;
@@ -142,8 +204,13 @@
       stepWeapon(Number(button.dataset.weapon));
       return;
     }
+    if (button.id === 'menu-recording') {
+      showMenu(false);
+      window.dispatchEvent(new CustomEvent('kestrav-save-recording'));
+      return;
+    }
     if (!button.dataset.key) return;
-    if (button.parentNode === menu) {
+    if (button.parentNode === menu || button === pauseButton) {
       showMenu(false);
       press(button.dataset.key);
       if ('typing' in button.dataset) openTyping();
@@ -153,20 +220,29 @@
     button.classList.add('held');
   }
   function released(button) {
+    if (button.fingers) button.fingers.clear();
     if (!button.heldKey) return;
     button.heldKey.stop();
     button.classList.remove('held');
   }
   document.querySelectorAll('.pad button').forEach(function(button) {
+    button.fingers = new Set();
     button.addEventListener('pointerdown', function(event) {
       event.preventDefault();  // no focus, no text selection, no scrolling
       if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
-      pressed(button);
+      var first = button.fingers.size === 0;
+      button.fingers.add(event.pointerId);
+      if (first) pressed(button);
     });
     ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
-      button.addEventListener(type, function() { released(button); });
+      button.addEventListener(type, function(event) {
+        if (!button.fingers.delete(event.pointerId) || button.fingers.size > 0) return;
+        released(button);
+      });
     });
     button.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    // No click after a touch: it would land on what the press opened there (the menu).
+    button.addEventListener('touchend', function(event) { event.preventDefault(); });
     // A button pressed from the keyboard or by a screen reader: one press.
     button.addEventListener('click', function(event) {
       if (event.detail !== 0) return;
@@ -245,8 +321,6 @@
     }
     requestAnimationFrame(pollPads);
   }
-  addEventListener('gamepadconnected', function(event) {
-    window.dispatchEvent(new CustomEvent('kestrav-note', {detail: 'Gamepad: ' + event.gamepad.id}));
-  });
+  addEventListener('gamepadconnected', function(event) { tellNote('Gamepad: ' + event.gamepad.id); });
   requestAnimationFrame(pollPads);
 })();

@@ -40,6 +40,8 @@ WebBackend::WebBackend(WebTestSetup setup, bool test_hook)
                    [](const ScriptedKey& a, const ScriptedKey& b) { return a.time_s < b.time_s; });
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &on_key_down);
   emscripten_set_visibilitychange_callback(this, true, &on_visibility);
+  // The window's own blur only: not the blur of a field on the page.
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &on_blur);
   EmscriptenVisibilityChangeEvent visibility{};
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
     hidden_ = visibility.hidden;
@@ -49,6 +51,7 @@ WebBackend::WebBackend(WebTestSetup setup, bool test_hook)
 WebBackend::~WebBackend() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, true, nullptr);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
   if (refresh_request_ != 0) emscripten_cancel_animation_frame(refresh_request_);
 }
 
@@ -60,8 +63,8 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
   backend.act_on(meaning.page_key);
   // Keys pressed while paused do not reach the game, as in the window.
-  if (!backend.paused_)
-    for (const std::string& key : meaning.keys) backend.typed_.push_back(key);
+  auto& typed = backend.paused_ ? backend.typed_paused_ : backend.typed_;
+  typed.insert(typed.end(), meaning.keys.begin(), meaning.keys.end());
   return meaning.taken;
 }
 
@@ -90,8 +93,21 @@ void WebBackend::act_on(PageKey key) {
 }
 
 EM_BOOL WebBackend::on_visibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
-  static_cast<WebBackend*>(self)->hidden_ = event->hidden;
+  auto& backend = *static_cast<WebBackend*>(self);
+  backend.hidden_ = event->hidden;
+  if (event->hidden) backend.focus_lost();
   return false;
+}
+
+EM_BOOL WebBackend::on_blur(int, const EmscriptenFocusEvent*, void* self) {
+  static_cast<WebBackend*>(self)->focus_lost();
+  return false;
+}
+
+// The page lost the focus or was hidden: the game pauses (unless the player's setting
+// says not to) and stays paused until the player goes on.
+void WebBackend::focus_lost() {
+  if (!paused_ && kv_page_pause_unfocused() == 1) pause_asked_ = true;
 }
 
 EM_BOOL WebBackend::on_refresh(double, void* self) {
@@ -120,9 +136,10 @@ void WebBackend::show_last_picture() {
   screen_ = nullptr;
 }
 
-void WebBackend::hold_while_hidden() {
-  if (!hidden_) return;
-  while (hidden_) emscripten_sleep(kHiddenLookMs);
+// A hidden page, or one whose menu is open, holds the game: its clock stands still.
+void WebBackend::hold_while_held() {
+  if (!hidden_ && kv_page_held() == 0) return;
+  while (hidden_ || kv_page_held() == 1) emscripten_sleep(kHiddenLookMs);
   clock_.leave_out_lost_time();
 }
 
@@ -146,6 +163,10 @@ void WebBackend::take_controls(KeyBuffer& keys) {
   if (const int wait = static_cast<int>(keys.wait()); wait != shown_wait_) {
     kv_page_key_wait(wait);
     shown_wait_ = wait;
+    announce_ = true;
+    // Said at once: a key already waiting (a watched recording's) may end the wait
+    // before anything is shown.
+    if (screen_) say_what_changed(*screen_);
   }
   for (auto c = PageControl{kv_page_control()}; c != PageControl::none;
        c = PageControl{kv_page_control()}) {
@@ -155,22 +176,68 @@ void WebBackend::take_controls(KeyBuffer& keys) {
   }
 }
 
+// A key for the game: into the type-ahead buffer, through the tap when there is one.
+void WebBackend::hand_in(KeyBuffer& keys, std::string key) {
+  if (tap_)
+    tap_->keyboard_key(keys, key, clock_.now());
+  else
+    keys.push(std::move(key));
+}
+
+// A watched recording runs at the speed the page's buttons chose, silent but at 1x.
+void WebBackend::follow_speed() {
+  const double speed = kv_page_speed();
+  if (speed == speed_ || !(speed > 0.0)) return;
+  speed_ = speed;
+  clock_.set_speed(speed);
+  audio_.set_muted(speed != 1.0);
+}
+
+std::optional<double> WebBackend::catch_up(const RunPosition& at, std::optional<double> behind) {
+  return tap_ ? tap_->catch_up(at, behind) : behind;
+}
+
 // Keys typed while the type-ahead buffer is full are lost, as on the PC; the hook's
 // keys wait until the game has read some, like a patient typist.
 void WebBackend::pump(KeyBuffer& keys) {
-  hold_while_hidden();
+  hold_while_held();
   if (pause_asked_) hold_paused();
+  if (tap_) tap_->pump_begins(keys, clock_.now());
+  if (replay_) follow_speed();
+  std::vector<std::string> paused_keys;
+  paused_keys.swap(typed_paused_);
+  for (const std::string& key : paused_keys)
+    if (tap_) tap_->key_while_paused(key);
   take_controls(keys);
-  for (std::string& key : typed_) keys.push(std::move(key));
-  typed_.clear();
+  std::vector<std::string> typed;
+  typed.swap(typed_);
+  for (std::string& key : typed) hand_in(keys, std::move(key));
   const double now = clock_.now();
   while (next_key_ < setup_.keys.size() && setup_.keys[next_key_].time_s <= now &&
          keys.size() < KeyBuffer::kCapacity)
-    keys.push(setup_.keys[next_key_++].key);
+    hand_in(keys, setup_.keys[next_key_++].key);
+  if (tap_) tap_->pump_ends();
+}
+
+// What the game shows as it begins to wait for something else is said: its question,
+// its prompt, what a save or a load came to, the end of a life or of the game. In play
+// the status row is left to be looked at. Words something is drawn across (a star
+// passing) are read again at the next pictures, for a few frames at most.
+void WebBackend::say_what_changed(const Screen& screen) {
+  constexpr int kLooksAtCoveredWords = 30;
+  if (!announce_) return;
+  const int first_row = shown_wait_ == static_cast<int>(KeyWait::play) ? 2 : 1;
+  const std::optional<std::string> text =
+      announcer_.changes(screen, first_row, ++announce_looks_ >= kLooksAtCoveredWords);
+  if (!text) return;
+  announce_ = false;
+  announce_looks_ = 0;
+  if (!text->empty()) kv_page_say(text->c_str());
 }
 
 void WebBackend::present(const Screen& screen) {
   screen_ = &screen;
+  say_what_changed(screen);
   audio_.feed();
   if (test_hook_ && frames_ && *frames_ != noted_frames_) {
     noted_frames_ = *frames_;

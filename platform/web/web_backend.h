@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/replay/key_tap.h"
 #include "platform/web/canvas_picture.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/paced_clock.h"
 #include "platform/web/save_drive.h"
+#include "platform/web/screen_announcer.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_audio.h"
 
@@ -19,9 +21,11 @@ namespace kv {
 
 // The browser: the page's canvas, its keys and Web Audio, on the paced clock. The
 // game's waits hand the page back to the browser, which meanwhile delivers the keys
-// and, at each display refresh, shows the picture as it stands when it changed. A
-// hidden tab holds the game (its clock stops) until the page is seen again, and so
-// does the pause key, with the PAUSED banner over the picture and the sound held.
+// and, at each display refresh, shows the picture as it stands when it changed. The
+// pause key holds the game (its clock stops) with the PAUSED banner over the picture
+// and the sound held, and so does a page that loses the focus or is hidden, until the
+// player goes on (unless the player's setting says not to); the page's open menu
+// holds it too, for as long as it is open.
 // The page's controls (on a touch screen, a gamepad) press the game's keys as the
 // keyboard does; their weapon step picks the weapon after the game's own.
 //
@@ -40,6 +44,13 @@ class WebBackend final : public Backend {
   void pump(KeyBuffer& keys) override;
   void present(const Screen& screen) override;
   std::filesystem::path save_dir() const override { return kSaveDrivePath; }
+  std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
+
+  void set_start_time_of_day(double time_of_day) { start_time_of_day_ = time_of_day; }
+  // The keys go through `tap` on their way to the game (a recording made or watched).
+  void set_key_tap(KeyTap* tap) { tap_ = tap; }
+  // A recording is watched: at the speed the page asks for, without sound but at 1x.
+  void mark_replay() { replay_ = true; }
 
   // The frame counter whose changes the test hook notes as the frames' starts.
   void watch_frames(const std::uint64_t* frames) { frames_ = frames; }
@@ -51,13 +62,18 @@ class WebBackend final : public Backend {
  private:
   static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent* event, void* self);
   static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+  static EM_BOOL on_blur(int type, const EmscriptenFocusEvent* event, void* self);
   static EM_BOOL on_refresh(double time_ms, void* self);
   void ask_for_refresh();
   void show_picture();
-  void hold_while_hidden();
+  void hold_while_held();
+  void focus_lost();
   void hold_paused();
   void act_on(PageKey key);
   void take_controls(KeyBuffer& keys);
+  void hand_in(KeyBuffer& keys, std::string key);
+  void follow_speed();
+  void say_what_changed(const Screen& screen);
 
   PacedClock clock_;
   WebAudio audio_{clock_};
@@ -65,11 +81,18 @@ class WebBackend final : public Backend {
   WebTestSetup setup_;
   bool test_hook_;
   std::size_t next_key_ = 0;
-  std::vector<std::string> typed_;  // keys pressed since the last pump
+  std::vector<std::string> typed_;         // keys pressed since the last pump
+  std::vector<std::string> typed_paused_;  // keys pressed while paused, never the game's
+  KeyTap* tap_ = nullptr;
+  bool replay_ = false;
+  double speed_ = 1.0;
   bool hidden_ = false;
   bool pause_asked_ = false;
   bool paused_ = false;
   int shown_wait_ = -1;  // the key wait the page was last told of
+  ScreenAnnouncer announcer_;
+  bool announce_ = false;   // the wait changed: the screen's new text is to be said
+  int announce_looks_ = 0;  // the looks at it so far
   const float* weapon_type_ = nullptr;
 
   const Screen* screen_ = nullptr;  // the picture the game last presented

@@ -1,7 +1,10 @@
 // kestrav.html: KESTRAVONDEL! in a browser tab.
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "core/recorded_play.h"
 #include "core/start_up.h"
 #include "core/state_dump.h"
 #include "platform/program_end.h"
@@ -9,6 +12,24 @@
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_backend.h"
+
+namespace {
+
+// The page's recordings, in the page's memory: the game being played, and the one the
+// player asked to watch.
+constexpr const char* kRecordingDir = "/recordings";
+constexpr const char* kRecordingPath = "/recordings/game.rec";
+constexpr const char* kWatchedPath = "/recordings/watched.rec";
+
+// Every game in the page is recorded, unless a recording is watched. A recording that
+// cannot be watched is said on the page, and a game is played instead.
+kv::RecordedPlay::Files recording_files() {
+  std::filesystem::create_directories(kRecordingDir);
+  if (kv_page_watched(kWatchedPath) == 1) return {"", kWatchedPath, ""};
+  return {kRecordingPath, "", ""};
+}
+
+}  // namespace
 
 int main() {
   kv::WebTestSetup setup;
@@ -19,8 +40,20 @@ int main() {
   }
   kv::open_save_drive();
 
+  kv::RecordedPlay recorded;
+  kv::RecordedPlay::Files files = recording_files();
+  if (const std::string why = recorded.prepare(files); !why.empty()) {
+    kv_page_message(("The recording cannot be watched: " + why).c_str());
+    files = {kRecordingPath, "", ""};
+    recorded.prepare(files);
+  }
+
   kv::WebBackend backend(std::move(setup), test_hook);
+  backend.set_start_time_of_day(recorded.start_time_of_day(backend.start_time_of_day()));
+  backend.set_key_tap(recorded.start(backend.start_time_of_day()));
+  if (!files.replay.empty()) backend.mark_replay();
   kv::Platform platform(backend);
+  recorded.set_up_saves(platform.saves);
   kv::Game game(platform);
   backend.watch_frames(&game.frames);
   backend.watch_weapon(&game.s.weapon_type);
@@ -33,6 +66,10 @@ int main() {
     kv_page_message((std::string("The game stopped: ") + e.what()).c_str());
   }
   backend.show_last_picture();
+  std::vector<std::string> messages;
+  recorded.finish(game, messages);
+  for (const std::string& m : messages) kv_page_message(m.c_str());
+  if (!files.record.empty() && messages.empty()) kv_page_recording(kRecordingPath);
   if (test_hook) kv_test_state(kv::state_json(game).c_str());
   kv_page_ended(static_cast<int>(reason));
   return 0;

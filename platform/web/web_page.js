@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     held: false,
     image: null,
+    shown: false,
     controls: null,
     tell: function(type, detail) { window.dispatchEvent(new CustomEvent(type, {detail: detail})); },
     test: function() {
@@ -57,6 +58,7 @@ mergeInto(LibraryManager.library, {
     var banner = kvPage.element('paused');
     if (!banner) return;
     banner.hidden = count === 0;
+    kvPage.tell('kestrav-paused', count > 0);
     var context = banner.getContext('2d');
     context.clearRect(0, 0, banner.width, banner.height);
     var at = pieces >> 2;
@@ -72,30 +74,66 @@ mergeInto(LibraryManager.library, {
     kvPage.tell('kestrav-wait', ['play', 'answer', 'any-key', 'line'][wait] || 'play');
   },
 
-  // The canvas holds the game's screen in its own pixels: saved as they are.
+  // The canvas holds the game's screen in its own pixels: saved as they are (the page's
+  // controls hand the picture to the browser).
   kv_page_screenshot__deps: ['$kvPage'],
   kv_page_screenshot: function() {
     var canvas = kvPage.element('screen');
     if (!canvas || !canvas.toBlob) return;
-    var d = new Date();
-    var two = function(n) { return String(n).padStart(2, '0'); };
-    var name = 'kestravondel-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' +
-        two(d.getDate()) + '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) +
-        '.png';
     canvas.toBlob(function(blob) {
-      if (!blob) {
-        kvPage.tell('kestrav-note', 'The picture could not be made.');
-        return;
-      }
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
-      kvPage.tell('kestrav-note', 'Picture saved as ' + name);
+      if (blob) kvPage.tell('kestrav-picture', blob);
+      else kvPage.tell('kestrav-note', 'The picture could not be made.');
     }, 'image/png');
+  },
+
+  // The game just played was recorded at `path`: handed to the page's controls, which
+  // offer to save it.
+  kv_page_recording__deps: ['$kvPage', '$FS'],
+  kv_page_recording: function(path) {
+    kvPage.tell('kestrav-recording', FS.readFile(UTF8ToString(path)));
+  },
+
+  // The recording the player asked to watch, written to `path`: one opened from a file
+  // (the page's controls kept it for the reload that starts it) or named in the address
+  // (?watch=NAME: a file beside the page, its name only). 1 when there is one; 0 when
+  // none was asked for or it could not be had, the page saying why.
+  kv_page_watched__deps: ['$kvPage', '$FS'],
+  kv_page_watched: function(path) {
+    var file = UTF8ToString(path);
+    var failed = function(why) {
+      kvPage.show('message', why);
+      return 0;
+    };
+    var write = function(bytes) {
+      FS.writeFile(file, bytes);
+      document.body.classList.add('watching');
+      return 1;
+    };
+    var opened = {bytes: null};  // the page's controls fill it in with one opened
+    kvPage.tell('kestrav-watch', opened);
+    if (opened.bytes) return write(opened.bytes);
+    var name = new URLSearchParams(location.search).get('watch');
+    if (name === null) return 0;
+    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,99}$/.test(name) || name.indexOf('..') >= 0)
+      return failed('A recording to watch is named by its file beside the page (letters, digits, ' +
+                    '"-", "_" and "."): "' + name + '" is not one.');
+    return Asyncify.handleSleep(function(wakeUp) {
+      fetch(name, {credentials: 'same-origin'})
+          .then(function(response) {
+            if (!response.ok) throw new Error('the server answered ' + response.status);
+            return response.arrayBuffer();
+          })
+          .then(function(buffer) { wakeUp(write(new Uint8Array(buffer))); },
+                function(error) {
+                  wakeUp(failed('The recording "' + name + '" could not be fetched: ' + error.message + '.'));
+                });
+    });
+  },
+
+  // The speed the player chose for watching a recording.
+  kv_page_speed: function() {
+    var chosen = document.querySelector('#speeds [aria-pressed="true"]');
+    return chosen ? Number(chosen.dataset.speed) : 1;
   },
 
   // The controls' presses for the game, oldest first (page.h's kv_page_control).
@@ -112,6 +150,33 @@ mergeInto(LibraryManager.library, {
     return kvPage.controls.length ? kvPage.controls.shift() : 0;
   },
 
+  // 1 while the page holds the game: its menu is open.
+  kv_page_held__deps: ['$kvPage'],
+  kv_page_held: function() {
+    var menu = kvPage.element('menu');
+    return menu && !menu.hidden ? 1 : 0;
+  },
+
+  // 0 when the player turned off pausing as the page loses the focus, else 1.
+  kv_page_pause_unfocused: function() {
+    try {
+      return localStorage.getItem('kestrav-pause-unfocused') === 'no' ? 0 : 1;
+    } catch (e) {
+      return 1;
+    }
+  },
+
+  // Says a text the game shows to whoever listens to the page (a screen reader).
+  kv_page_say__deps: ['$kvPage'],
+  kv_page_say: function(text) {
+    var said = kvPage.element('said');
+    if (!said) return;
+    var line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    said.appendChild(line);
+    while (said.childNodes.length > 8) said.removeChild(said.firstChild);
+  },
+
   kv_time_of_day: function() {
     var d = new Date();
     return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) +
@@ -124,8 +189,8 @@ mergeInto(LibraryManager.library, {
       document.exitFullscreen();
       return;
     }
-    var stage = kvPage.element('stage');
-    if (stage && stage.requestFullscreen) stage.requestFullscreen().catch(function() {});
+    var play = kvPage.element('play');
+    if (play && play.requestFullscreen) play.requestFullscreen().catch(function() {});
   },
 
   // The picture: width x height RGBA pixels at `pixels`.
@@ -142,6 +207,10 @@ mergeInto(LibraryManager.library, {
     if (!kvPage.image) kvPage.image = context.createImageData(width, height);
     kvPage.image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
     context.putImageData(kvPage.image, 0, 0);
+    if (!kvPage.shown) {
+      kvPage.shown = true;
+      performance.mark('kestrav-first-picture');  // for scripts/bench-web-first-picture.sh
+    }
   },
 
   // Sound. The context is made at once but starts only on a key press (browsers allow

@@ -1,20 +1,9 @@
 #pragma once
 
-#include <string>
+#include "platform/screen_reader.h"
 
-#include "platform/display.h"
-
+// The tests read the screen as the game's page does.
 namespace kv::test {
-
-// Reads text back from the pixels, cell by cell, by matching each cell against the
-// mode's code page 437 font: any non-zero attribute counts as ink, 0 as background.
-// A cell that matches no glyph reads as '?'. Rows and columns are 1-based, as for
-// locate_text.
-
-// The character in one cell ('\0' outside the grid).
-char cell_char(const Screen& screen, int row, int column);
-// The characters of a whole text row, with the blanks at its end left off
-// ("" for a row outside the grid).
-std::string row_text(const Screen& screen, int row);
-
+using kv::cell_char;
+using kv::row_text;
 }  // namespace kv::test

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { canvasPicture, canvasRows, frameCount, look, note, openGame, pictureHash, startPlay, waitFor, wingLeft } from './lib/game_page.mjs';
+import { canvasPicture, canvasRows, frameCount, look, note, openGame, pauseBanner, pictureHash, startPlay, waitFor, wingLeft } from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const GREEN = [85, 255, 85];
@@ -151,7 +151,7 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-test('a hidden tab holds the game: no frame runs and the stars stand still until it is seen', async () => {
+test('a hidden tab pauses the game: no frame runs while hidden, and once seen it waits under PAUSED for the player', async () => {
   const page = await openGame(suite.browser, suite.server.url, { hook: {} });
   await startPlay(page);
   await setHidden(page, true);
@@ -162,7 +162,11 @@ test('a hidden tab holds the game: no frame runs and the stars stand still until
   assert.equal(await pictureHash(page), picture, 'the same picture while hidden');
 
   await setHidden(page, false);
-  await waitFor('frames once seen again', async () => (await frameCount(page)) > frames + 30);
+  await waitFor('the PAUSED banner once seen', () => pauseBanner(page));
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.equal(await frameCount(page), frames, 'still no frame until the player goes on');
+  await page.keyboard.press('F10');
+  await waitFor('frames once the player goes on', async () => (await frameCount(page)) > frames + 30);
   assert.notEqual(await pictureHash(page), picture, 'the stars move again');
   await page.close();
 });
@@ -201,7 +205,7 @@ test('the picture keeps its 4:3 shape with sharp pixels in any window, and goes 
     await page.click('#fullscreen');
     const full = await waitFor('the full screen', async () => {
       const s = await shape();
-      return s.fullscreen === 'stage' && s;
+      return s.fullscreen === 'play' && s;
     });
     check(full, 'the full screen');
     await page.close();

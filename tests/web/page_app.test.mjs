@@ -2,11 +2,14 @@
 // offline after one visit, and small enough to load quickly.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { test } from 'node:test';
 
-import { look, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { startBrowser } from './lib/browser.mjs';
+import { look, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { copyBuild, serve } from './lib/server.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -74,6 +77,46 @@ test('after one visit, a reload with the network off reaches play', async () => 
     await page.setOfflineMode(false);
   }
   await page.close();
+});
+
+test('a first visit fetches the game\'s code once: the page takes it from what the worker stored', async () => {
+  const server = await serve(process.env.KESTRAV_WEB_DIR);
+  const chromium = await startBrowser();
+  try {
+    const page = await openGame(chromium.browser, server.url);
+    await startPlay(page);
+    await waitFor('the page\'s files kept', () =>
+      look(page, async () => (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null));
+    const asked = (file) => server.requests.filter((r) => r === `/${file}`).length;
+    for (const file of ['kestrav.js', 'kestrav.wasm'])
+      assert.equal(asked(file), 1, `${file} fetched once: ${server.requests.join(' ')}`);
+    await page.close();
+  } finally {
+    await chromium.close();
+    await server.close();
+  }
+});
+
+test('a newer version stored while the page is open: a note offers to load it', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrav-version-'));
+  const server = await serve(dir);
+  const chromium = await startBrowser();
+  try {
+    copyBuild(dir);
+    const page = await openGame(chromium.browser, server.url);
+    await startPlay(page);
+    await waitFor('the worker serving the page', () => look(page, () => navigator.serviceWorker.controller !== null));
+    assert.equal(await note(page, 'update'), null, 'no note for the version first stored');
+    const worker = path.join(dir, 'kestrav-sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/kestravondel-[0-9a-f]+/, 'kestravondel-0123456789abcdef'));
+    await look(page, async () => (await navigator.serviceWorker.getRegistration()).update());
+    assert.equal(await waitFor('the note', () => note(page, 'update')), 'A new version of the game has been stored: Load it');
+    await page.close();
+  } finally {
+    await chromium.close();
+    await server.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('the page\'s files stay under 250 KB compressed', () => {

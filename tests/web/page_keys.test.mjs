@@ -77,7 +77,7 @@ test('quitting, the page says the game has ended and offers another', async () =
   const page = await openGame(suite.browser, suite.server.url);
   await startPlay(page);
   await page.keyboard.press('q');
-  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
   assert.equal(await look(page, () => document.activeElement.textContent), 'Play again');
   await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
   await waitFor('the question again', async () => (await canvasRows(page, 1))[0].startsWith('Do you need'));

@@ -3,13 +3,11 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasPicture, canvasRows, look, note, openGame, pauseBanner, waitFor, wingLeft } from './lib/game_page.mjs';
+import { canvasPicture, canvasRows, control, look, note, openGame, pauseBanner, phone, rowStarting, waitFor, wingLeft } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
 
-const phone = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
-const control = (label) => `button[aria-label="${label}"]`;
 
 // The boxes of the canvas and of the shown controls, in the page's pixels.
 const boxes = (page) =>
@@ -26,18 +24,11 @@ const boxes = (page) =>
 
 const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
 
-// Wait for the canvas's first row to read `start`.
-const rowStarting = (page, what, start) =>
-  waitFor(what, async () => {
-    const [row] = await canvasRows(page, 1);
-    return row.startsWith(start) && row;
-  });
-
 test('upright on a 412x915 touch screen: the controls below the picture; n answers, fire fires', async () => {
   const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });
   await rowStarting(page, 'the question', 'Do you need Instructions?');
   const shown = await boxes(page);
-  for (const label of ['left', 'right', 'up', 'down', 'fire', 'weapon down', 'weapon up', 'y', 'n', 'menu']) {
+  for (const label of ['Move left', 'Move right', 'Speed up', 'Slow down', 'Fire', 'Weapon down', 'Weapon up', 'Yes', 'No', 'Pause', 'Menu']) {
     const b = shown.controls[label];
     assert.ok(b, `a control labelled ${label}`);
     assert.ok(b.top >= shown.picture.bottom - 0.5 && b.bottom <= shown.window[1] + 0.5,
@@ -48,10 +39,10 @@ test('upright on a 412x915 touch screen: the controls below the picture; n answe
     'no key table on a touch screen');
 
   assert.equal(await note(page, 'sound-hint'), 'Tap a control to start the sound.');
-  await page.tap(control('n'));
+  await page.tap(control('No'));
   const status = await rowStarting(page, 'the play screen', 'Energy:');
   assert.match(status, /Hits: +0 \/ 0\b/);
-  await page.tap(control('fire'));
+  await page.tap(control('Fire'));
   const fired = await rowStarting(page, 'the shot counted', 'Energy:').then(() =>
     waitFor('one shot counted', async () => {
       const [row] = await canvasRows(page, 1);
@@ -62,7 +53,7 @@ test('upright on a 412x915 touch screen: the controls below the picture; n answe
 
   // A held button repeats as a held key does: one press moves the ship 10 pixels. It
   // is held until the repeats show, however slowly a busy machine's page runs.
-  const box = shown.controls.right;
+  const box = shown.controls['Move right'];
   await page.touchscreen.touchStart((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   await waitFor('the ship moved on by repeats, 100 pixels or more',
     async () => wingLeft(await canvasPicture(page)) >= 100, 60);
@@ -78,9 +69,9 @@ test('across on a 915x412 touch screen: the controls at the picture\'s sides', a
     assert.ok(!overlaps(b, shown.picture), `${label} off the picture: ${JSON.stringify(b)} ${JSON.stringify(shown.picture)}`);
     assert.ok(b.bottom <= shown.window[1] + 0.5 && b.right <= shown.window[0] + 0.5, `${label} on the screen`);
   }
-  for (const label of ['left', 'right', 'up', 'down'])
+  for (const label of ['Move left', 'Move right', 'Speed up', 'Slow down'])
     assert.ok(shown.controls[label].right <= shown.picture.left, `${label} left of the picture`);
-  for (const label of ['fire', 'y', 'n'])
+  for (const label of ['Fire', 'Yes', 'No'])
     assert.ok(shown.controls[label].left >= shown.picture.right, `${label} right of the picture`);
   await page.close();
 });
@@ -88,10 +79,10 @@ test('across on a 915x412 touch screen: the controls at the picture\'s sides', a
 test('the menu saves under a name typed on the device\'s keyboard, and quits', async () => {
   const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });
   await rowStarting(page, 'the question', 'Do you need Instructions?');
-  await page.tap(control('n'));
+  await page.tap(control('No'));
   await rowStarting(page, 'the play screen', 'Energy:');
-  await page.tap(control('menu'));
-  await page.tap(control('save'));
+  await page.tap(control('Menu'));
+  await page.tap(control('Save'));
   await waitFor('the name prompt', async () => (await canvasRows(page, 1, 2, 3)).some((r) => r.startsWith('What is your name?')));
   assert.equal(await look(page, () => document.activeElement.id), 'typing', 'the name field has the focus');
   await page.keyboard.sendCharacter('Zed');  // as a device's keyboard types: text, no key codes
@@ -101,9 +92,9 @@ test('the menu saves under a name typed on the device\'s keyboard, and quits', a
     const rows = await canvasRows(page, 1, 2, 3);
     return rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name'));
   });
-  await page.tap(control('menu'));
-  await page.tap(control('quit'));
-  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
+  await page.tap(control('Menu'));
+  await page.tap(control('Quit'));
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
   await page.close();
 });
 
@@ -150,6 +141,6 @@ test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, 
   await sleep(300);
   assert.equal(await note(page, 'ended'), null, 'Back brushed does not quit');
   await padButton(page, 8, true);
-  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again');
+  assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
   await page.close();
 });

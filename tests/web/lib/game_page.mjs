@@ -165,3 +165,20 @@ export async function startPlay(page) {
     return row.includes('Energy:') ? row : false;
   });
 }
+
+// A phone's touch screen of that size, as a viewport.
+export const phone = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
+
+// The page's control with that accessible name, as a selector.
+export const control = (name) => `::-p-aria(${name})`;
+
+// Waits for the canvas's first row to read `start`; resolves to the row.
+export const rowStarting = (page, what, start) =>
+  waitFor(what, async () => {
+    const [row] = await canvasRows(page, 1);
+    return row.startsWith(start) && row;
+  });
+
+// The lines a screen reader has heard of the game, oldest first.
+export const heard = (page) =>
+  look(page, () => [...document.getElementById('said').children].flatMap((p) => p.textContent.split('\n')));

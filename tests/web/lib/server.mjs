@@ -1,5 +1,6 @@
 // A static web server for the browser build, on a free port of the loopback address.
 import fs from 'node:fs/promises';
+import { copyFileSync, readdirSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
@@ -12,11 +13,13 @@ const types = {
 };
 
 // Serves the files of `dir` (no listing, nothing outside it); resolves to
-// { url, close() }.
+// { url, requests, close() }, `requests` naming each path asked for, in order.
 export async function serve(dir) {
   const root = path.resolve(dir);
+  const requests = [];
   const server = http.createServer(async (request, response) => {
     const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    requests.push(name);
     const file = path.join(root, name);
     try {
       if (!file.startsWith(root + path.sep)) throw new Error('outside');
@@ -34,6 +37,15 @@ export async function serve(dir) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+// Copies the browser build's files into `dir`, for a test that serves them with files
+// of its own beside them or changes them.
+export function copyBuild(dir) {
+  const from = process.env.KESTRAV_WEB_DIR;
+  for (const f of readdirSync(from))
+    if (statSync(path.join(from, f)).isFile()) copyFileSync(path.join(from, f), path.join(dir, f));
 }

@@ -1,11 +1,11 @@
-#include "tests/support/screen_reader.h"
+#include "platform/screen_reader.h"
 
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/text_grid.h"
 
-namespace kv::test {
+namespace kv {
 
 namespace {
 
@@ -34,7 +34,7 @@ const GlyphIndex& index_for(ScreenMode mode) {
 
 }  // namespace
 
-char cell_char(const Screen& screen, int row, int column) {
+std::optional<char> read_cell(const Screen& screen, int row, int column) {
   if (row < 1 || row > text_rows(screen.mode()) || column < 1 ||
       column > text_columns(screen.mode()))
     return '\0';
@@ -48,7 +48,12 @@ char cell_char(const Screen& screen, int row, int column) {
   if (!lit) return ' ';  // most cells are blank: no need to look them up
   const GlyphIndex& index = index_for(screen.mode());
   const auto it = index.find(cell);
-  return it == index.end() ? '?' : it->second;
+  if (it == index.end()) return std::nullopt;
+  return it->second;
+}
+
+char cell_char(const Screen& screen, int row, int column) {
+  return read_cell(screen, row, column).value_or('?');
 }
 
 std::string row_text(const Screen& screen, int row) {
@@ -59,4 +64,4 @@ std::string row_text(const Screen& screen, int row) {
   return text;
 }
 
-}  // namespace kv::test
+}  // namespace kv
