@@ -51,8 +51,8 @@ KeyTap* RecordedPlay::start(double start_time_of_day) {
   return recording_tap_.get();
 }
 
-void RecordedPlay::set_up_saves(SaveFolder& saves) const {
-  prepare_saves(saves, recording_ ? &*recording_ : nullptr, recorder_.get(), !recording_);
+std::string RecordedPlay::set_up_saves(SaveFolder& saves) const {
+  return prepare_saves(saves, recording_ ? &*recording_ : nullptr, recorder_.get(), !recording_);
 }
 
 int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {

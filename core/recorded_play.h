@@ -33,8 +33,9 @@ class RecordedPlay {
   // machine's keys go through, nullptr when the game is neither recorded nor replayed.
   KeyTap* start(double start_time_of_day);
   // Sets the game's save folder up: a replay saves into a folder of its own and loads
-  // what its recording holds; a recording notes every save file loaded.
-  void set_up_saves(SaveFolder& saves) const;
+  // what its recording holds; a recording notes every save file loaded. Returns a line
+  // to tell the player (where the replay's own folder goes), or nothing.
+  std::string set_up_saves(SaveFolder& saves) const;
   // The game has ended: writes the state and the recording, and compares a replay's
   // end with its recording's. Adds a line to `messages` for anything to say; returns
   // the exit status: 0, 1 when a file could not be written, 3 when the replay went

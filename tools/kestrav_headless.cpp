@@ -149,8 +149,11 @@ int main(int argc, char** argv) {
     backend.set_recorder(recorder.get());
   }
   kv::Platform platform(backend);
-  kv::prepare_saves(platform.saves, args.recording ? &*args.recording : nullptr, recorder.get(),
-                    !args.options.save_dir.empty());
+  if (const std::string note =
+          kv::prepare_saves(platform.saves, args.recording ? &*args.recording : nullptr,
+                            recorder.get(), !args.options.save_dir.empty());
+      !note.empty())
+    complain(note);
   kv::Game game(platform);
   kv::TestPilot pilot(game);
   if (args.autopilot) backend.set_key_source(&pilot);

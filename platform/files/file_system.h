@@ -73,6 +73,9 @@ std::error_code check_write_access(const std::filesystem::path& path);
 std::error_code make_private_folders(const std::filesystem::path& dir);
 // A new private folder of its own in the system's temporary folder.
 std::error_code make_private_temp_folder(std::filesystem::path& made);
+// The temporary folder the user named (TMPDIR) where no folder can be made in it, so
+// that make_private_temp_folder passes it over for the system's own; empty: none.
+std::string passed_over_temp_folder();
 // Renames `from` over `to`, which it replaces whole in one step.
 std::error_code rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
 // Makes the folder's entries (a rename into it) reach the disk.

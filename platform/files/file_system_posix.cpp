@@ -157,6 +157,14 @@ std::error_code make_private_folders(const std::filesystem::path& dir) {
   return {};
 }
 
+std::string passed_over_temp_folder() {
+  const char* base = std::getenv("TMPDIR");
+  if (!base || !*base) return {};
+  const bool usable =
+      *base == '/' && file_type(base) == FileType::folder && ::access(base, W_OK | X_OK) == 0;
+  return usable ? std::string() : std::string(base);
+}
+
 // In TMPDIR when it names a folder where one can be made, else in /tmp.
 std::error_code make_private_temp_folder(std::filesystem::path& made) {
   const char* base = std::getenv("TMPDIR");

@@ -7,6 +7,7 @@
 #include "platform/files/save_location.h"
 #include "platform/files/windows_names.h"
 #include "platform/replay/key_recorder.h"
+#include "platform/replay/quoted_text.h"
 
 namespace kv {
 
@@ -110,13 +111,18 @@ const RecordedLoad* SaveFolder::take_recorded(const RunPosition& at, std::string
   return nullptr;
 }
 
-void prepare_saves(SaveFolder& saves, const KeyScript* recording, KeyRecorder* recorder,
-                   bool dir_given) {
+std::string prepare_saves(SaveFolder& saves, const KeyScript* recording, KeyRecorder* recorder,
+                          bool dir_given) {
   if (recording && !dir_given) saves.use_own_folder();
   saves.record_into(recorder);
   if (recording) saves.replay(recording->loads, recording->format >= kFirstFormatWithEveryLoad);
   const bool holds_its_loads = recording && recording->format >= kFirstFormatWithLoads;
   if (!dir_given && !holds_its_loads) saves.read_unwritten_from(default_save_dir());
+  if (!recording || dir_given) return {};
+  const std::string passed_over = os::passed_over_temp_folder();
+  if (passed_over.empty()) return {};
+  return "TMPDIR " + quoted_path(passed_over) +
+         " is no folder the replay can save in: its saves go to the system's temporary folder";
 }
 
 void SaveFolder::remove_own_folder() {

@@ -69,8 +69,9 @@ class SaveFolder {
 // (either may be null). `dir_given`: the folder was named for the run. A replay saves
 // into a folder of its own unless one was named; a run in a folder of its own reads the
 // files it did not write from the player's save folder, except a replay of a recording
-// that holds its loads.
-void prepare_saves(SaveFolder& saves, const KeyScript* recording, KeyRecorder* recorder,
-                   bool dir_given);
+// that holds its loads. Returns a line to tell the player where the replay's own folder
+// could not go where the user asked (TMPDIR); empty: nothing to tell.
+std::string prepare_saves(SaveFolder& saves, const KeyScript* recording, KeyRecorder* recorder,
+                          bool dir_given);
 
 }  // namespace kv

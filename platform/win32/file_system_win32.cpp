@@ -232,6 +232,11 @@ std::error_code make_private_folders(const std::filesystem::path& dir) {
   return {};
 }
 
+// Windows' temporary folder is the system's own choice, never passed over.
+std::string passed_over_temp_folder() {
+  return {};
+}
+
 std::error_code make_private_temp_folder(std::filesystem::path& made) {
   wchar_t base[MAX_PATH + 1];
   const DWORD n = GetTempPathW(MAX_PATH + 1, base);

@@ -63,7 +63,8 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     if (!command_line.replay_path.empty())
       backend->mark_replay(command_line.replay_speed.value_or(1.0));
     Platform platform(*backend);
-    recorded.set_up_saves(platform.saves);
+    if (const std::string note = recorded.set_up_saves(platform.saves); !note.empty())
+      warnings.warn(note);
     Game game(platform);
     backend->watch_weapon([&game] {
       const float type = game.s.weapon_type;  // 0 to 6

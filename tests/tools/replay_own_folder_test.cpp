@@ -1,5 +1,6 @@
 // A replay saves into a private folder of its own in the temporary folder; where
-// TMPDIR names no folder one can be made in, the system's own temporary folder serves.
+// TMPDIR names no folder one can be made in, the system's own temporary folder serves,
+// and the runner says so, naming TMPDIR.
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_run.h"
@@ -18,7 +19,9 @@ TEST(ReplayOwnFolder, AReplayWhoseTmpdirIsMissingSavesInTheSystemsTemporaryFolde
     SCOPED_TRACE(tmpdir);
     r.set_temp_folder(tmpdir);
     EXPECT_EQ(r.run({"--replay", "rec.txt", "--state", "replayed.json"}), 0) << r.err();
-    EXPECT_EQ(r.err(), "");
+    EXPECT_EQ(r.err(), std::string("kestrav-headless: TMPDIR \"") + tmpdir +
+                           "\" is no folder the replay can save in: its saves go to the "
+                           "system's temporary folder\n");
     EXPECT_EQ(r.read("replayed.json"), r.read("played.json"));
   }
 }
