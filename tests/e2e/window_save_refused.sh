@@ -2,7 +2,7 @@
 # The real window under Xvfb, saving where no regular file stands under the name:
 # - with Ann.sav a link to the player's letter, "s" and "Ann" leave the letter byte for
 #   byte and the link as it was, and the row under the prompt says so as the headless
-#   game says it;
+#   game says it (the game paused meanwhile, so that nothing draws over the row);
 # - with Ann.sav a FIFO without a reader, the save ends at once and the game goes on:
 #   a save as "Bo" is written, and "q" ends the game with status 0.
 set -euo pipefail
@@ -13,6 +13,8 @@ source "$here/lib/game.sh"
 source "$here/lib/play_start.sh"
 # shellcheck source=lib/screens.sh
 source "$here/lib/screens.sh"
+# shellcheck source=lib/moments.sh
+source "$here/lib/moments.sh"
 need_tools Xvfb xdotool import convert identify compare
 
 press() { xdotool key --delay 100 "$@"; }
@@ -56,8 +58,12 @@ game_start SDL_AUDIODRIVER=dummy
 play_start || { echo "the play screen did not come"; exit 1; }
 press s
 xdotool type --delay 100 "Ann"
-press Return
+# Paused at once (F10 with Enter), the game holds the message still: play going on
+# would draw the enemy over it while a busy machine takes its time to look.
+xdotool key Return F10
+paused_shown
 message_shown || exit 1
+press F10
 [ "$(cat "$letter")" = "the player's own letter" ] || { echo "the letter changed"; exit 1; }
 [ "$(readlink "$saves/Ann.sav")" = "$letter" ] || { echo "the link changed"; exit 1; }
 [ "$(find "$saves" -mindepth 1 | wc -l)" = 1 ] || { echo "the save left files"; ls -la "$saves"; exit 1; }
