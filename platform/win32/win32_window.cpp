@@ -1,7 +1,6 @@
 #include "platform/win32/win32_window.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/window/start_failure.h"
 #include "platform/window/window_fit.h"
@@ -44,16 +43,16 @@ Win32KeyMessage key_message(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 // Where the window opens: the settings' size fitted to the part of the primary monitor
-// windows may use (the same rule as on Linux, saying so when it lowers the scale), and
-// centred there.
-RECT first_place(const WindowSettings& settings) {
+// windows may use (the same rule as on Linux; `lowered` says why when it lowers the
+// scale), and centred there.
+RECT first_place(const WindowSettings& settings, std::string& lowered) {
   RECT work{0, 0, kBaseWidth, kBaseHeight};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int work_w = static_cast<int>(work.right - work.left);
   const int work_h = static_cast<int>(work.bottom - work.top);
   const SIZE frame = outer_size(0, 0);
   const WindowFit fit = fit_window(settings.scale, work_w - frame.cx, work_h - frame.cy);
-  if (!fit.lowered.empty()) std::fprintf(stderr, "kestrav: %s\n", fit.lowered.c_str());
+  lowered = fit.lowered;
   const SIZE size = outer_size(fit.width, fit.height);
   const int x = static_cast<int>(work.left) + std::max(0, (work_w - static_cast<int>(size.cx)) / 2);
   const int y = static_cast<int>(work.top) + std::max(0, (work_h - static_cast<int>(size.cy)) / 2);
@@ -75,7 +74,7 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   c.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   c.lpszClassName = kClassName;
   RegisterClassExW(&c);
-  const RECT place = first_place(settings);
+  const RECT place = first_place(settings, lowered_);
   window_ = CreateWindowExW(0, kClassName, L"KESTRAVONDEL!", kWindowedStyle, place.left, place.top,
                             place.right - place.left, place.bottom - place.top, nullptr, nullptr,
                             instance, this);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/win32/win32_keys.h"
@@ -35,6 +36,9 @@ class Win32Window {
   // Switches between the window and the full screen; true when now on the full screen.
   bool toggle_fullscreen();
   int refresh_rate() const;
+  // Why the settings' scale was lowered to fit the desktop, in one line; empty when
+  // it was not.
+  const std::string& lowered() const { return lowered_; }
 
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -49,6 +53,7 @@ class Win32Window {
   int focus_change_ = 0;
   bool fullscreen_ = false;
   WINDOWPLACEMENT windowed_{};
+  std::string lowered_;
 };
 
 }  // namespace kv

@@ -33,6 +33,9 @@ mkdir -p "$TMPDIR"
 find "$TMPDIR" -mindepth 1 -delete
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   DISPLAY="" "$wine" wineboot -i >/dev/null 2>&1
+  # The prefix's first programs (its desktop among them) must be gone before the game
+  # starts on a display: a window made beside them could not open.
+  "$wineserver" -w
 fi
 appdata="$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -path '*/AppData/Roaming' | head -n 1)"
 [ -n "$appdata" ] || { echo "no AppData folder in the wine prefix"; exit 1; }
