@@ -165,11 +165,11 @@ std::string passed_over_temp_folder() {
   return usable ? std::string() : std::string(base);
 }
 
-// In TMPDIR when it names a folder where one can be made, else in /tmp.
+// In TMPDIR unless it is passed over, else in /tmp.
 std::error_code make_private_temp_folder(std::filesystem::path& made) {
   const char* base = std::getenv("TMPDIR");
   std::vector<std::string> bases;
-  if (base && *base == '/') bases.emplace_back(base);
+  if (base && *base && passed_over_temp_folder().empty()) bases.emplace_back(base);
   bases.emplace_back("/tmp");
   std::error_code error;
   for (const std::string& at : bases) {
