@@ -65,7 +65,7 @@ BENCHMARK(BM_ScalePicture)->Args({1280, 960})->Args({1440, 1080})->Unit(benchmar
 // The window, made once for all the benchmarks that need it; empty without a display.
 struct Window {
   SdlSession session;
-  GameWindow window{WindowSettings{}, session};
+  GameWindow window{WindowSettings{}, session, RgbaPicture{}};
   Presenter presenter{window.get()};
 };
 std::unique_ptr<Window>& shared_window(std::string& why_not) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/square_voice.h"
+#include "platform/window/square_voice.h"
 
 namespace {
 

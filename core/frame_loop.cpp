@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/cheat_keys.h"
-#include "core/recovery.h"
 #include "core/save_game.h"
 #include "core/ship.h"
 #include "enemy/enemy_destroyed.h"

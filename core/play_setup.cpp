@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "core/recovery.h"
 #include "enemy/enemy_ship.h"
 #include "screen_text/status_line.h"
 #include "weapons/starfield.h"

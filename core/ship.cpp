@@ -1,6 +1,6 @@
 #include "core/ship.h"
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 
 namespace kv {
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/recovery.h"
 #include "enemy/enemy_sprites.h"
 #include "screen_text/status_line.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 #include "screen_text/status_line.h"
 #include "screen_text/text_effects.h"
 

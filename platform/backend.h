@@ -10,11 +10,13 @@ namespace kv {
 
 class Clock;
 class KeyBuffer;
+class KeyTap;
 class Screen;
 class ToneSink;
 
-// The machine under the game: the real SDL window and audio device, or the headless
-// test machine. The game never talks to it directly; the platform services do.
+// The machine under the game: the real SDL window and audio device, the Windows window,
+// the page, or the headless test machine. The game never talks to it directly; the
+// platform services do.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -23,6 +25,12 @@ class Backend {
   virtual ToneSink& tones() = 0;
   // Time of day when the run started, in seconds since midnight.
   virtual double start_time_of_day() const = 0;
+  // The run starts at this time of day instead (a replay's, or the machine's to the
+  // hundredth a recording keeps).
+  virtual void set_start_time_of_day(double seconds) = 0;
+  // The keys go through `tap` on their way to the game (a recording or a replay;
+  // nullptr: straight to the game); it must outlive the run.
+  virtual void set_key_tap(KeyTap* tap) = 0;
   // Moves waiting input into the key buffer. Throws ProgramEnd when the player
   // closed the window (or the headless run reached its end time).
   virtual void pump(KeyBuffer& keys) = 0;

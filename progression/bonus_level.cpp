@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/recovery.h"
 #include "core/ship.h"
 #include "enemy/enemy_ship.h"
 #include "platform/keyboard.h"

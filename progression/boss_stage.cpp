@@ -1,7 +1,6 @@
 #include "progression/boss_stage.h"
 
 #include "core/play_setup.h"
-#include "core/recovery.h"
 #include "enemy/enemy_ship.h"
 #include "progression/victory.h"
 #include "screen_text/status_line.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 #include "platform/program_end.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 
 namespace kv {
 namespace {

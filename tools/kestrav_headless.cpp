@@ -1,26 +1,25 @@
-// kestrav-headless: the game on the headless test machine, for tests and replays.
+// kestrav-headless: the game on the headless test machine, for tests and replays. Its own
+// part of the program: the command line, the key script, the outputs checked before the
+// run (each one that cannot be written is left out, the rest still made), the stop
+// signals, the test pilot, the snapshots and the sound log; the game itself is run as
+// every program runs it (core/run/game_run.h).
 #include <cstdio>
-#include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "core/start_up.h"
-#include "core/state_checksum.h"
-#include "core/state_dump.h"
+#include "core/run/game_run.h"
+#include "core/run/recorded_play.h"
 #include "platform/files/file_replacement.h"
 #include "platform/headless/headless_args.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/sound_log.h"
-#include "platform/program_end.h"
-#include "platform/replay/key_recorder.h"
+#include "platform/headless/stop_signals.h"
 #include "platform/replay/key_script.h"
 #include "platform/replay/key_script_file.h"
 #include "platform/replay/quoted_text.h"
-#include "platform/stop_signals.h"
 #include "tools/pilot/test_pilot.h"
 
 namespace {
@@ -56,12 +55,12 @@ std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
   kv::HeadlessOptions& o = args.options;
   if (script.start_time_of_day && !args.clock_given)
     o.start_time_of_day = *script.start_time_of_day;
+  if (replay) {
+    args.recording = std::move(script);
+    return args;
+  }
   o.keys = std::move(script.keys);
   o.clock_skips = std::move(script.skips);
-  if (replay) {
-    o.recorded_end = script.end;
-    args.recording = std::move(script);
-  }
   return args;
 }
 
@@ -105,26 +104,6 @@ void note_ending(kv::HeadlessEnding ending, double now) {
     complain(std::string(kv::stop_signal_name(*kv::stop_signal_flag())) + " ended the run" + at);
 }
 
-// Compares the replay's end with its recording's; false (after saying how) when they
-// differ.
-bool replay_matches(const kv::HeadlessArgs& args, const kv::HeadlessBackend& backend,
-                    const kv::Game& game) {
-  const kv::RunEnd& recorded = *args.options.recorded_end;
-  const kv::HeadlessEnding ending = backend.ending();
-  if (ending == kv::HeadlessEnding::until || ending == kv::HeadlessEnding::signal) {
-    complain("the replay was stopped before the end of its recording");
-    return true;
-  }
-  const kv::RunEnd replayed =
-      kv::run_end_at(game.p.keys.position(), ending == kv::HeadlessEnding::by_game,
-                     game.p.timing.now(), game.frames, kv::state_checksum(game));
-  const std::string difference = kv::replay_difference(recorded, replayed);
-  if (difference.empty()) return true;
-  complain(args.replay_path + ": line " + std::to_string(recorded.line) +
-           ": the replay went otherwise than its recording: " + difference);
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,47 +120,31 @@ int main(int argc, char** argv) {
   args.options.stop_signal = kv::stop_signal_flag();
   if (!args.options.until_s) args.options.idle_end_s = kIdleEnd;
   args.options.keep_sound_log = !args.sound_log_path.empty();
-  const double start_time_of_day = args.options.start_time_of_day;
   kv::HeadlessBackend backend(args.options);
-  std::unique_ptr<kv::KeyRecorder> recorder;
-  if (!args.record_path.empty()) {
-    recorder = std::make_unique<kv::KeyRecorder>(args.record_path, start_time_of_day);
-    backend.set_recorder(recorder.get());
-  }
-  kv::Platform platform(backend);
-  if (const std::string note =
-          kv::prepare_saves(platform.saves, args.recording ? &*args.recording : nullptr,
-                            recorder.get(), !args.options.save_dir.empty());
-      !note.empty())
-    complain(note);
-  kv::Game game(platform);
-  kv::TestPilot pilot(game);
-  if (args.autopilot) backend.set_key_source(&pilot);
-  try {
-    kv::run_program(game);
-  } catch (const kv::ProgramEnd&) {
-  } catch (const std::exception& e) {
-    complain(std::string("the run stopped: ") + e.what());
-    ok = false;
-  }
+  kv::RecordedPlay recorded;
+  recorded.prepare({args.record_path, args.replay_path, args.state_path},
+                   std::move(args.recording));
+  recorded.name_save_dir(!args.options.save_dir.empty());
 
-  backend.finish(platform.screen);
-  for (const std::string& error : backend.snapshot_errors()) {
-    complain(error);
-    ok = false;
-  }
-  note_ending(backend.ending(), platform.timing.now());
-  ok = write_output(args.state_path, kv::state_json(game)) && ok;
-  ok = write_output(args.sound_log_path, kv::sound_log_text(backend.sound_log())) && ok;
-  if (recorder) {
-    const std::string why = recorder->finish(
-        kv::run_end_at(platform.keys.position(), backend.ending() == kv::HeadlessEnding::by_game,
-                       platform.timing.now(), game.frames, kv::state_checksum(game)));
-    if (!why.empty()) {
-      complain("cannot write " + kv::quoted_path(args.record_path) + ": " + why);
+  std::optional<kv::TestPilot> pilot;
+  kv::RunHooks hooks;
+  hooks.game_made = [&](kv::Game& game) {
+    if (!args.autopilot) return;
+    backend.set_key_source(&pilot.emplace(game));
+  };
+  hooks.tell = complain;
+  hooks.game_ended = [&](const kv::Game& game) {
+    backend.finish(game.p.screen);
+    for (const std::string& error : backend.snapshot_errors()) {
+      complain(error);
       ok = false;
     }
-  }
-  if (args.options.recorded_end && !replay_matches(args, backend, game)) return kReplayDiverged;
-  return ok ? 0 : kOutputFailed;
+    note_ending(backend.ending(), game.p.timing.now());
+    ok = write_output(args.sound_log_path, kv::sound_log_text(backend.sound_log())) && ok;
+  };
+  const kv::RunOutcome outcome = kv::run_game(backend, recorded, hooks);
+  if (!outcome.stopped_by.empty()) complain("the run stopped: " + outcome.stopped_by);
+  for (const std::string& message : outcome.messages) complain(message);
+  if (outcome.status == kReplayDiverged) return kReplayDiverged;
+  return ok && outcome.status == 0 ? 0 : kOutputFailed;
 }

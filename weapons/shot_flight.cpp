@@ -1,7 +1,7 @@
 #include "weapons/shot_flight.h"
 
-#include "core/recovery.h"
 #include "enemy/enemy_destroyed.h"
+#include "enemy/enemy_ship.h"
 #include "platform/rounding.h"
 #include "progression/boss_stage.h"
 #include "screen_text/status_line.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 #include "platform/rounding.h"
 
 namespace kv {

@@ -1,10 +1,11 @@
 #include "weapons/weapon_label.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 #include "platform/rounding.h"
 
 namespace kv {
@@ -32,6 +33,11 @@ void show_weapon_label(Game& g) {
   const int type = round_even(g.s.weapon_type);
   if (type >= 0 && type < static_cast<int>(kLabels.size())) text.print_text(kLabels[type]);
   text.print_line(blanks);
+}
+
+int weapon_digit(const Game& g) {
+  constexpr float kLastType = 6.0f;
+  return std::clamp(round_even(g.s.weapon_type), 0, static_cast<int>(kLastType)) + 1;
 }
 
 }  // namespace kv

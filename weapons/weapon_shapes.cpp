@@ -1,6 +1,6 @@
 #include "weapons/weapon_shapes.h"
 
-#include "core/recovery.h"
+#include "enemy/enemy_ship.h"
 #include "platform/rounding.h"
 
 namespace kv {

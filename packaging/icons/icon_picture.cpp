@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/play_setup.h"
+#include "core/run/game_run.h"
+#include "core/run/recorded_play.h"
 #include "packaging/icons/picture_scale.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/screen_rgb.h"
@@ -19,6 +20,11 @@ constexpr float kShipX = 0, kShipY = 16;
 
 constexpr std::uint8_t kRim[] = {170, 170, 170};  // the game's light grey
 
+// When the instructions question is answered, and a moment of play by which the play
+// screen is up and its sprites captured.
+constexpr double kAnswerAt = 0.1;
+constexpr double kShapesCapturedBy = 1.0;
+
 // Whether (x, y) lies in the square of side `size` whose corners are rounded with
 // radius `r`, `inset` pixels in from its edges.
 bool in_rounded_square(int x, int y, int size, double r, int inset) {
@@ -28,18 +34,37 @@ bool in_rounded_square(int x, int y, int size, double r, int inset) {
          dx * dx + dy * dy <= r * r + 0.5;
 }
 
+// The sprites of the ship and the enemy's first look, as a game played on the headless
+// machine has them once its play screen is up, and that screen with its palette.
+struct Shapes {
+  Sprite enemy, ship;
+  Screen screen;
+};
+
+Shapes play_shapes() {
+  HeadlessOptions options;
+  options.keys = {ScriptedKey(kAnswerAt, "n")};  // no instructions: straight to play
+  options.until_s = kShapesCapturedBy;
+  options.keep_sound_log = false;
+  HeadlessBackend backend(options);
+  RecordedPlay unrecorded;
+  Shapes shapes;
+  RunHooks hooks;
+  hooks.game_ended = [&shapes](const Game& game) {
+    shapes = {game.s.enemy_sprite_a, game.s.ship_sprite, game.p.screen};
+  };
+  run_game(backend, unrecorded, hooks);
+  return shapes;
+}
+
 }  // namespace
 
 RgbaPicture draw_icon_shapes() {
-  HeadlessBackend backend;
-  Platform platform(backend);
-  Game game(platform);
-  setup_play_screen(game);
-
-  Screen& screen = platform.screen;
+  Shapes played = play_shapes();
+  Screen& screen = played.screen;
   screen.clear_screen();
-  screen.put_sprite(kEnemyX, kEnemyY, game.s.enemy_sprite_a);
-  screen.put_sprite(kShipX, kShipY, game.s.ship_sprite);
+  screen.put_sprite(kEnemyX, kEnemyY, played.enemy);
+  screen.put_sprite(kShipX, kShipY, played.ship);
 
   const std::vector<std::uint8_t> rgb = screen_rgb(screen);
   RgbaPicture shapes{kShapesWidth, kShapesHeight, {}};

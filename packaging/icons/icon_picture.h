@@ -1,17 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "platform/window/rgba_picture.h"
 
 namespace kv {
-
-// A picture with opacity: width * height pixels of red, green, blue and alpha, row by
-// row.
-struct RgbaPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-};
 
 // The game's shapes in the game's own pixels: the enemy's first look centred above the
 // ship, both drawn and captured by the game's play set-up, in the smallest rectangle

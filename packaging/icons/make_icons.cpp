@@ -1,10 +1,12 @@
 // make_icons: the game's icon in the sizes of the desktop's icon theme, drawn by the game
 // itself. Writes DIR/NxN/apps/NAME.png for every size N given; with --sheet, one picture
 // of the icon at those sizes on a light and a dark panel, and enlarged four times; with
-// --ico, a Windows icon file holding the icon at those sizes (up to 256).
+// --ico, a Windows icon file holding the icon at those sizes (up to 256); with --source,
+// the C++ source of the window's icon at the one size given (core/run/window_icon.h).
 //   make_icons DIR NAME SIZE...
 //   make_icons --sheet FILE.png SIZE...
 //   make_icons --ico FILE.ico SIZE...
+//   make_icons --source FILE.cpp SIZE
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +46,22 @@ int write_ico(const std::vector<int>& sizes, const std::filesystem::path& path) 
   return written(out ? "" : "cannot write " + path.string());
 }
 
+// 0 when the source of the window's icon at `size` was written whole, else 1 with the
+// reason on stderr.
+int write_source(int size, const std::filesystem::path& path) {
+  const kv::RgbaPicture icon = kv::draw_icon(size);
+  std::ofstream out(path, std::ios::trunc);
+  out << "// Drawn by make_icons when the game was built: the window's icon.\n"
+         "#include \"core/run/window_icon.h\"\n\nnamespace kv {\n\n"
+         "const RgbaPicture& window_icon() {\n  static const RgbaPicture kIcon{"
+      << icon.width << ", " << icon.height << ", {";
+  for (std::size_t i = 0; i < icon.rgba.size(); ++i)
+    out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(icon.rgba[i]) << ",";
+  out << "\n  }};\n  return kIcon;\n}\n\n}  // namespace kv\n";
+  out.close();
+  return written(out ? "" : "cannot write " + path.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +69,7 @@ int main(int argc, char** argv) {
   if (argc < 4) {
     std::fputs(
         "usage: make_icons DIR NAME SIZE...\n       make_icons --sheet FILE.png SIZE...\n"
-        "       make_icons --ico FILE.ico SIZE...\n",
+        "       make_icons --ico FILE.ico SIZE...\n       make_icons --source FILE.cpp SIZE\n",
         stderr);
     return 2;
   }
@@ -71,6 +89,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   if (mode == "--ico") return write_ico(sizes, argv[2]);
+  if (mode == "--source") {
+    if (sizes.size() != 1) {
+      std::fputs("make_icons: --source takes one size\n", stderr);
+      return 2;
+    }
+    return write_source(sizes.front(), argv[2]);
+  }
   if (mode == "--sheet") {
     const kv::RgbaPicture picture = kv::draw_icon_sheet(sizes, 4);
     return written(kv::write_rgba_png(picture.width, picture.height, picture.rgba, argv[2]));

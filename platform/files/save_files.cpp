@@ -18,7 +18,10 @@ SaveFileResult refused(os::FileType type) {
   return r;
 }
 
-constexpr WriteRules kSaveRules{os::FileAccess::private_file, true, true, true};
+constexpr WriteRules kSaveRules{.access = os::FileAccess::private_file,
+                                .make_folders = true,
+                                .flush_folder = true,
+                                .clear_leftovers = true};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "platform/headless/png_writer.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
-#include "platform/replay/key_recorder.h"
+#include "platform/replay/key_tap.h"
 
 namespace kv {
 
@@ -36,15 +36,38 @@ Clock& HeadlessBackend::clock() {
 void HeadlessBackend::pump(KeyBuffer& keys) {
   if (script_.at_end(keys.position())) end_run(HeadlessEnding::recording_end);
   const double now = clock().now();
-  for (const std::string& key : script_.type_keys(keys, now)) {
-    last_key_s_ = now;
-    if (recorder_) recorder_->key(keys.position(), now, key);
+  take_tap_keys(keys, now);
+  script_.type_keys(keys, now, [&](const std::string& key) { return hand_in(keys, key, now); });
+  if (key_source_)
+    if (const std::string key = key_source_->next_key(now, keys); !key.empty())
+      hand_in(keys, key, now);
+  if (tap_) tap_->pump_ends();
+}
+
+// A replay's keys, typed by its tap; the run ends where its recording did.
+void HeadlessBackend::take_tap_keys(KeyBuffer& keys, double now) {
+  if (!tap_) return;
+  const std::size_t before = keys.size();
+  try {
+    tap_->pump_begins(keys, now);
+  } catch (const ProgramEnd&) {
+    ending_ = HeadlessEnding::recording_end;
+    throw;
   }
-  if (!key_source_) return;
-  const std::string key = key_source_->next_key(now, keys);
-  if (key.empty() || !keys.push(key)) return;
+  if (keys.size() > before) last_key_s_ = now;
+}
+
+// A key for the game: into the type-ahead buffer, through the tap when there is one.
+// True when it went in.
+bool HeadlessBackend::hand_in(KeyBuffer& keys, const std::string& key, double now) {
+  const std::size_t before = keys.size();
+  if (tap_)
+    tap_->keyboard_key(keys, key, now);
+  else
+    keys.push(key);
+  if (keys.size() == before) return false;
   last_key_s_ = now;
-  if (recorder_) recorder_->key(keys.position(), now, key);
+  return true;
 }
 
 void HeadlessBackend::present(const Screen& screen) {
@@ -53,7 +76,8 @@ void HeadlessBackend::present(const Screen& screen) {
   if (options_.watch) options_.watch(screen);
   if (options_.until_s && now >= *options_.until_s) end_run(HeadlessEnding::until);
   if (options_.stop_signal && *options_.stop_signal != 0) end_run(HeadlessEnding::signal);
-  if (options_.idle_end_s && !script_.keys_left() && now - last_key_s_ >= *options_.idle_end_s)
+  const bool keys_left = script_.keys_left() || (tap_ && tap_->keys_left());
+  if (options_.idle_end_s && !keys_left && now - last_key_s_ >= *options_.idle_end_s)
     end_run(HeadlessEnding::idle);
 }
 
@@ -61,8 +85,7 @@ std::optional<double> HeadlessBackend::catch_up(const RunPosition& at,
                                                 std::optional<double> behind) {
   std::optional<double> to = script_.clock_skip(at);
   if (!to) to = behind;
-  if (to && recorder_) recorder_->clock_skip(at, *to);
-  return to;
+  return tap_ ? tap_->catch_up(at, to) : to;
 }
 
 std::filesystem::path HeadlessBackend::save_dir() const {

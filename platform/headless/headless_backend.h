@@ -16,7 +16,7 @@
 
 namespace kv {
 
-class KeyRecorder;
+class KeyTap;
 
 // A picture to write: the screen at the first presentation point at or after `time_s`.
 struct Snapshot {
@@ -58,6 +58,11 @@ enum class HeadlessEnding {
 
 // The test machine: a virtual clock (or the real one), scripted keys, PNG snapshots,
 // and a log of every tone instead of a sound device.
+//
+// Provides what every backend does (backend.h); its keys come from the script and a key
+// source (the test pilot), through the key tap when the run is recorded or replayed. It
+// leaves out any window, device or player's folder: saves go to the folder named for the
+// run or to one of its own. kestrav-headless (tools/) and the tests drive it.
 class HeadlessBackend final : public Backend, private ToneSink {
  public:
   explicit HeadlessBackend(HeadlessOptions options = {});
@@ -65,6 +70,10 @@ class HeadlessBackend final : public Backend, private ToneSink {
   Clock& clock() override;
   ToneSink& tones() override { return *this; }
   double start_time_of_day() const override { return options_.start_time_of_day; }
+  void set_start_time_of_day(double seconds) override { options_.start_time_of_day = seconds; }
+  // The script's keys and the key source's go through `tap` too; a replay's tap types
+  // its recording's keys and ends the run where the recording ended.
+  void set_key_tap(KeyTap* tap) override { tap_ = tap; }
   void pump(KeyBuffer& keys) override;
   // Writes the snapshots that are due, then ends the run if its end time has come.
   void present(const Screen& screen) override;
@@ -87,15 +96,14 @@ class HeadlessBackend final : public Backend, private ToneSink {
   // Lets `source` type too, from now on (nullptr: the script alone); it must outlive
   // the run.
   void set_key_source(KeySource* source) { key_source_ = source; }
-  // Notes every key the script types (and every clock skip) in `recorder`, from now on;
-  // it must outlive the run.
-  void set_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
 
  private:
   void play(const ToneEvent& tone) override {
     if (options_.keep_sound_log) sound_log_.push_back(tone);
   }
   void write_snapshots_due(const Screen& screen, double now);
+  void take_tap_keys(KeyBuffer& keys, double now);
+  bool hand_in(KeyBuffer& keys, const std::string& key, double now);
   [[noreturn]] void end_run(HeadlessEnding why);
 
   HeadlessOptions options_;
@@ -103,7 +111,7 @@ class HeadlessBackend final : public Backend, private ToneSink {
   VirtualClock virtual_clock_;
   RealClock real_clock_;
   KeySource* key_source_ = nullptr;
-  KeyRecorder* recorder_ = nullptr;
+  KeyTap* tap_ = nullptr;
   std::size_t next_snapshot_ = 0;
   double last_key_s_ = 0.0;
   std::vector<ToneEvent> sound_log_;

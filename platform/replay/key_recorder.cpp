@@ -13,7 +13,7 @@ namespace kv {
 namespace {
 
 // Once in place, a recording clears what recordings of its name killed half-way left.
-constexpr WriteRules kRecordingRules{os::FileAccess::shared, false, false, true};
+constexpr WriteRules kRecordingRules{.access = os::FileAccess::shared, .clear_leftovers = true};
 
 std::string how_text(const RunEnd& end) {
   switch (end.how) {

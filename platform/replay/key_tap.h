@@ -26,6 +26,8 @@ class KeyTap {
   virtual void key_while_paused(const std::string& key) { (void)key; }
   // The machine has taken in its events without ending the run.
   virtual void pump_ends() = 0;
+  // True while the tap still has keys of its own to type (a replay's).
+  virtual bool keys_left() const { return false; }
   // As Backend::catch_up.
   virtual std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) = 0;
 };

@@ -20,7 +20,11 @@ void ReplayTap::pump_begins(KeyBuffer& keys, double now) {
     reached_end_ = true;
     throw ProgramEnd{};
   }
-  player_.type_keys(keys, now);
+  player_.type_keys(keys, now, [&](const std::string& key) {
+    if (!keys.push(key)) return false;
+    if (recorder_) recorder_->key(keys.position(), now, key);
+    return true;
+  });
 }
 
 void ReplayTap::keyboard_key(KeyBuffer&, const std::string& key, double) {
@@ -32,7 +36,9 @@ void ReplayTap::key_while_paused(const std::string& key) {
 }
 
 std::optional<double> ReplayTap::catch_up(const RunPosition& at, std::optional<double>) {
-  return player_.clock_skip(at);
+  const std::optional<double> to = player_.clock_skip(at);
+  if (to && recorder_) recorder_->clock_skip(at, *to);
+  return to;
 }
 
 }  // namespace kv

@@ -29,19 +29,24 @@ class RecordingTap final : public KeyTap {
   bool in_pump_ = false;
 };
 
-// A recording replayed on a real machine: the keyboard's keys are only watched (Escape
-// stops the replay), the recording's keys go in before the key reads they came at, its
-// clock skips come back, and the run ends where the recording's did.
+// A recording replayed: the keyboard's keys are only watched (Escape stops the replay),
+// the recording's keys go in before the key reads they came at, its clock skips come
+// back, and the run ends where the recording's did. With a recorder, the replay is
+// recorded again as it goes.
 class ReplayTap final : public KeyTap {
  public:
-  explicit ReplayTap(KeyScript recording) : player_(std::move(recording)) {}
+  explicit ReplayTap(KeyScript recording, KeyRecorder* recorder = nullptr)
+      : player_(std::move(recording)), recorder_(recorder) {}
 
   void pump_begins(KeyBuffer& keys, double now) override;
   void keyboard_key(KeyBuffer& keys, const std::string& key, double now) override;
   void key_while_paused(const std::string& key) override;
   void pump_ends() override { in_pump_ = false; }
+  bool keys_left() const override { return player_.keys_left(); }
   std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
 
+  // True when the run ended at the point where its recording ended.
+  bool reached_end() const { return reached_end_; }
   // True when the run ended while the machine took in its events: at the recording's
   // end, or stopped before it.
   bool ended_by_machine() const { return in_pump_; }
@@ -51,6 +56,7 @@ class ReplayTap final : public KeyTap {
 
  private:
   ScriptPlayer player_;
+  KeyRecorder* recorder_;
   bool in_pump_ = false;
   bool reached_end_ = false;
 };

@@ -25,9 +25,14 @@ ScriptPlayer::ScriptPlayer(KeyScript script) : skips_(std::move(script.skips)), 
 }
 
 std::vector<std::string> ScriptPlayer::type_keys(KeyBuffer& keys, double now) {
+  return type_keys(keys, now, [&keys](const std::string& key) { return keys.push(key); });
+}
+
+std::vector<std::string> ScriptPlayer::type_keys(
+    KeyBuffer& keys, double now, const std::function<bool(const std::string&)>& put) {
   std::vector<std::string> typed;
   const auto type = [&](const std::string& key) {
-    if (keys.push(key)) typed.push_back(key);
+    if (put(key)) typed.push_back(key);
   };
   const std::uint64_t read = keys.position().next_read();
   for (; next_by_read_ < by_read_.size() && *by_read_[next_by_read_].read <= read; ++next_by_read_)

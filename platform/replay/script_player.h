@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class ScriptPlayer {
   // Puts the keys due at this point of the run into the buffer; gives back those that
   // went in.
   std::vector<std::string> type_keys(KeyBuffer& keys, double now);
+  // The same, each key handed to `put`, which puts it into the buffer (true) or not.
+  std::vector<std::string> type_keys(KeyBuffer& keys, double now,
+                                     const std::function<bool(const std::string&)>& put);
   // Where the recording moved the game's clock on at this wait, if it did.
   std::optional<double> clock_skip(const RunPosition& at);
   // True when the run stands where the recording's window was closed.

@@ -11,7 +11,8 @@ constexpr int kBaseWidth = 640;
 constexpr int kBaseHeight = 480;
 }  // namespace
 
-GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session) : session_(session) {
+GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session, const RgbaPicture& icon)
+    : session_(session) {
   SDL_Rect desk{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
   const WindowFit fit = fit_window(settings.scale, desk.w, desk.h);
@@ -24,7 +25,7 @@ GameWindow::GameWindow(const WindowSettings& settings, SdlSession& session) : se
                        windowed_h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | full);
   if (!window_) throw WindowStartFailure(sdl_failure("cannot open the game's window"));
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
-  set_window_icon(window_);
+  set_window_icon(window_, icon);
   x11_.emplace(window_);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/x11_watch.h"
+#include "platform/window/rgba_picture.h"
 #include "platform/window/window_settings.h"
 
 namespace kv {
@@ -17,7 +18,7 @@ namespace kv {
 // SDL's video to be up.
 class GameWindow {
  public:
-  GameWindow(const WindowSettings& settings, SdlSession& session);
+  GameWindow(const WindowSettings& settings, SdlSession& session, const RgbaPicture& icon);
   // Closes the window (see close()).
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/headless/stop_signals.h"
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/stop_signals.h"
 
 namespace kv {
 
@@ -14,8 +14,10 @@ namespace {
 constexpr double kLookSpacing = 4e-3;  // s
 }  // namespace
 
-SdlBackend::SdlBackend(RememberedSettings& settings, bool muted)
-    : RealWindowBackend(settings), window_(settings.get(), session_), presenter_(window_.get()) {
+SdlBackend::SdlBackend(RememberedSettings& settings, bool muted, const RgbaPicture& icon)
+    : RealWindowBackend(settings),
+      window_(settings.get(), session_, icon),
+      presenter_(window_.get()) {
   set_refresh_rate(window_.refresh_rate());
   if (!window_.lowered().empty()) warn(window_.lowered());
   if (!audio_.has_device()) warn("no sound device: playing without sound");

@@ -12,14 +12,20 @@
 
 namespace kv {
 
-// The real machine: the SDL window, its keyboard and the audio device, on the real
-// clock (RealWindowBackend). Throws WindowStartFailure when there is no display.
+// The real machine on Linux: the SDL window, its keyboard and the audio device, on the
+// real clock (RealWindowBackend). Throws WindowStartFailure when there is no display.
 //
-// A game controller's buttons become the game's ordinary keys here (GamePads).
+// Provides what every backend does (backend.h): the clock, the voice, keys into the
+// type-ahead buffer through the key tap, the picture shown, the save folder (the XDG
+// data folder); and what a window adds (window_backend.h): speed, warnings, the replay's
+// mark, the controllers' weapon steps, the window's own keys (key_press.h) that never
+// reach the game. A game controller's buttons become the game's ordinary keys here
+// (GamePads). It leaves out the command line, the settings file and the game itself:
+// the program's entry (core/run/window_main.cpp) hands it the settings and its icon.
 class SdlBackend final : public RealWindowBackend {
  public:
   // The window and the sound as `settings` say.
-  SdlBackend(RememberedSettings& settings, bool muted);
+  SdlBackend(RememberedSettings& settings, bool muted, const RgbaPicture& icon);
   ~SdlBackend() override;
 
   ToneSink& tones() override { return audio_; }

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/headless/stop_signals.h"
 #include "platform/replay/quoted_text.h"
 #include "platform/sdl/display_choice.h"
 #include "platform/sdl/sdl_start_failure.h"
-#include "platform/stop_signals.h"
 
 namespace kv {
 

@@ -6,7 +6,6 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
-#include "platform/rounding.h"
 
 namespace kv {
 
@@ -84,10 +83,9 @@ DomKeyMeaning dom_key_meaning(const DomKeyPress& press) {
   return out;
 }
 
-std::string weapon_step_key(float weapon_type, int step) {
-  constexpr int kLastWeapon = 6;
-  const int weapon = std::clamp(round_even(weapon_type) + step, 0, kLastWeapon);
-  return std::string(1, static_cast<char>('1' + weapon));
+std::string weapon_step_key(int digit, int step) {
+  constexpr int kLastWeapon = 7;
+  return std::string(1, static_cast<char>('0' + std::clamp(digit + step, 1, kLastWeapon)));
 }
 
 }  // namespace kv

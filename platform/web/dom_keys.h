@@ -40,8 +40,8 @@ DomKeyMeaning dom_key_meaning(const DomKeyPress& press);
 // What the page's controls ask besides keys: a weapon step, or the end of the game.
 enum class PageControl { none, weapon_down, weapon_up, quit };
 
-// The digit key (1 to 7) that picks the weapon `step` (-1 or +1) from the game's
-// `weapon_type` (0 to 6), staying within the seven.
-std::string weapon_step_key(float weapon_type, int step);
+// The digit key (1 to 7) that picks the weapon `step` (-1 or +1) from the game's own
+// `digit` (1 to 7), staying within the seven.
+std::string weapon_step_key(int digit, int step);
 
 }  // namespace kv

@@ -1,8 +1,8 @@
 #include "platform/web/web_audio.h"
 
 #include "platform/clock/clock.h"
-#include "platform/square_voice.h"
 #include "platform/web/page.h"
+#include "platform/window/square_voice.h"
 
 namespace kv {
 

@@ -171,8 +171,8 @@ void WebBackend::take_controls(KeyBuffer& keys) {
   for (auto c = PageControl{kv_page_control()}; c != PageControl::none;
        c = PageControl{kv_page_control()}) {
     if (c == PageControl::quit) throw ProgramEnd{EndReason::quit};
-    if (weapon_type_)
-      typed_.push_back(weapon_step_key(*weapon_type_, c == PageControl::weapon_up ? 1 : -1));
+    if (weapon_digit_)
+      typed_.push_back(weapon_step_key(weapon_digit_(), c == PageControl::weapon_up ? 1 : -1));
   }
 }
 

@@ -3,8 +3,10 @@
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -31,6 +33,11 @@ namespace kv {
 //
 // With a test hook, the hook's keys are typed at their times like the headless
 // machine types a script, and the run can end at a given time.
+//
+// Provides what every backend does (backend.h), its saves in the browser's storage
+// (save_drive.h). It leaves out the window's command line and settings file, and what
+// the page does around the game (its recordings, what it says when the game ends),
+// which the page's entry (core/run/web_main.cpp) owns.
 class WebBackend final : public Backend {
  public:
   explicit WebBackend(WebTestSetup setup, bool test_hook);
@@ -46,16 +53,16 @@ class WebBackend final : public Backend {
   std::filesystem::path save_dir() const override { return kSaveDrivePath; }
   std::optional<double> catch_up(const RunPosition& at, std::optional<double> behind) override;
 
-  void set_start_time_of_day(double time_of_day) { start_time_of_day_ = time_of_day; }
+  void set_start_time_of_day(double time_of_day) override { start_time_of_day_ = time_of_day; }
   // The keys go through `tap` on their way to the game (a recording made or watched).
-  void set_key_tap(KeyTap* tap) { tap_ = tap; }
+  void set_key_tap(KeyTap* tap) override { tap_ = tap; }
   // A recording is watched: at the speed the page asks for, without sound but at 1x.
   void mark_replay() { replay_ = true; }
 
   // The frame counter whose changes the test hook notes as the frames' starts.
   void watch_frames(const std::uint64_t* frames) { frames_ = frames; }
   // The game's weapon, which the controls' weapon step starts from.
-  void watch_weapon(const float* weapon_type) { weapon_type_ = weapon_type; }
+  void watch_weapon(std::function<int()> digit) { weapon_digit_ = std::move(digit); }
   // Shows the picture at once, and no more after it: the run is over.
   void show_last_picture();
 
@@ -93,7 +100,7 @@ class WebBackend final : public Backend {
   ScreenAnnouncer announcer_;
   bool announce_ = false;   // the wait changed: the screen's new text is to be said
   int announce_looks_ = 0;  // the looks at it so far
-  const float* weapon_type_ = nullptr;
+  std::function<int()> weapon_digit_;
 
   const Screen* screen_ = nullptr;  // the picture the game last presented
   CanvasPicture picture_;

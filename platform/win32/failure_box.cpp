@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/known_folder.h"
+#include "platform/files/known_folder.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "platform/win32/png_screenshot.h"
 
 #include "platform/files/file_replacement.h"
-#include "platform/win32/known_folder.h"
+#include "platform/files/known_folder.h"
 #include "platform/win32/screen_png.h"
 #include "platform/window/screenshot_name.h"
 

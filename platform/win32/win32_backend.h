@@ -11,8 +11,13 @@
 namespace kv {
 
 // The real machine on Windows: the Win32 window, its keyboard and the waveOut voice,
-// on the real clock (RealWindowBackend), and XInput's controllers. Throws WindowStartFailure when
-// the window cannot be made.
+// on the real clock (RealWindowBackend), and XInput's controllers. Throws
+// WindowStartFailure when the window cannot be made.
+//
+// Provides what the Linux window does (backend.h, window_backend.h), with its saves
+// under %APPDATA%; the file layer's and the clock's Win32 halves sit beside their POSIX
+// twins in files/ and clock/. It leaves out the command line, the console and the
+// message box, which the program's entry (core/run/win32_main.cpp) owns.
 class Win32Backend final : public RealWindowBackend {
  public:
   // The window and the sound as `settings` say.

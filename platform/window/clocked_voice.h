@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "platform/square_voice.h"
 #include "platform/tone.h"
+#include "platform/window/square_voice.h"
 
 namespace kv {
 

@@ -5,6 +5,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/clock/scaled_clock.h"
+#include "platform/replay/key_tap.h"
 #include "platform/window/overlay_state.h"
 #include "platform/window/remembered_settings.h"
 #include "platform/window/show_schedule.h"

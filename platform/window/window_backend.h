@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/replay/key_tap.h"
 
 namespace kv {
 
@@ -12,11 +11,6 @@ namespace kv {
 // one): what kestrav sets on it before the game starts.
 class WindowBackend : public Backend {
  public:
-  // The keyboard's keys go through `tap` (a recording or a replay; nullptr: straight
-  // to the game).
-  virtual void set_key_tap(KeyTap* tap) = 0;
-  // The run starts at this time of day (seconds since midnight).
-  virtual void set_start_time_of_day(double seconds) = 0;
   // The game's clock runs `speed` times as fast as real time (the sound is off at any
   // speed but 1).
   virtual void set_speed(double speed) = 0;

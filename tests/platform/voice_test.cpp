@@ -5,9 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/square_voice.h"
 #include "platform/timing.h"
 #include "platform/tone.h"
+#include "platform/window/square_voice.h"
 
 namespace kv {
 namespace {

@@ -68,18 +68,17 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, DomKeys, ::testing::ValuesIn(kCases), test::NamedByWhat{});
 
-// The controls' weapon buttons step from the game's own weapon (type 0 is key 1) and
-// stop at the first and the seventh.
+// The controls' weapon buttons step from the game's own weapon key and stop at the
+// first and the seventh.
 TEST(WeaponStep, StepsFromTheGamesWeaponWithinTheSeven) {
   struct Step {
-    float weapon_type;
+    int digit;
     int step;
     const char* key;
   };
-  for (const Step& s : {Step{5, +1, "7"}, Step{5, -1, "5"}, Step{6, +1, "7"}, Step{0, -1, "1"},
-                        Step{0, +1, "2"}, Step{3, -1, "3"}})
-    EXPECT_EQ(weapon_step_key(s.weapon_type, s.step), s.key)
-        << "type " << s.weapon_type << " step " << s.step;
+  for (const Step& s : {Step{6, +1, "7"}, Step{6, -1, "5"}, Step{7, +1, "7"}, Step{1, -1, "1"},
+                        Step{1, +1, "2"}, Step{4, -1, "3"}})
+    EXPECT_EQ(weapon_step_key(s.digit, s.step), s.key) << "key " << s.digit << " step " << s.step;
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ class SlowPresenting final : public Backend, private ToneSink {
   Clock& clock() override { return clock_; }
   ToneSink& tones() override { return *this; }
   double start_time_of_day() const override { return 0.0; }
+  // (Neither recorded nor replayed here.)
+  void set_start_time_of_day(double) override {}
+  void set_key_tap(KeyTap*) override {}
   void pump(KeyBuffer&) override {}
   void present(const Screen&) override {
     const double now = clock_.now();

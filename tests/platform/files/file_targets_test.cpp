@@ -79,8 +79,10 @@ class FileTargets : public ::testing::Test {
 };
 
 TEST_F(FileTargets, TheWriterWritesNothingWhereNoRegularFileStands) {
-  for (const WriteRules& rules :
-       {WriteRules{}, WriteRules{os::FileAccess::private_file, true, true, true}}) {
+  for (const WriteRules& rules : {WriteRules{}, WriteRules{.access = os::FileAccess::private_file,
+                                                .make_folders = true,
+                                                .flush_folder = true,
+                                                .clear_leftovers = true}}) {
     for (const Target& t : targets()) {
       SCOPED_TRACE(t.what);
       const fs::path path = dir() / t.name;

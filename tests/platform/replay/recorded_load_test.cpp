@@ -9,6 +9,7 @@
 #include "platform/files/save_folder.h"
 #include "platform/replay/key_recorder.h"
 #include "platform/replay/key_script.h"
+#include "platform/replay/recorded_saves.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -72,7 +73,9 @@ TEST(RecordedLoad, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
   const KeyScript script = recorded(folder.path() / "rec.txt");
   const fs::path dir = folder.path() / "saves";
   SaveFolder saves(dir);
-  saves.replay(script.loads, true);
+  RecordedSaves journal;
+  journal.replay(script.loads, true);
+  saves.keep_journal(&journal);
   for (const RecordedLoad& load : loads()) test::put_file(dir / load.name, "9,9,9\r\n");
   for (const RecordedLoad& load : loads()) {
     SCOPED_TRACE(load.name);

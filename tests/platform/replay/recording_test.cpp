@@ -33,6 +33,9 @@ class StallingMachine final : public Backend, private ToneSink {
   Clock& clock() override { return clock_; }
   ToneSink& tones() override { return *this; }
   double start_time_of_day() const override { return kStartOfDay; }
+  // (Neither recorded nor replayed here.)
+  void set_start_time_of_day(double) override {}
+  void set_key_tap(KeyTap*) override {}
   void pump(KeyBuffer& keys) override {
     if (clock_.now() >= until_s_) throw ProgramEnd{};
     for (const std::string& key : script_.type_keys(keys, clock_.now()))

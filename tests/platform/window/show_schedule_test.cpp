@@ -42,6 +42,9 @@ class ScheduledWindow final : public Backend, private ToneSink {
   Clock& clock() override { return clock_; }
   ToneSink& tones() override { return *this; }
   double start_time_of_day() const override { return 0.0; }
+  // (Neither recorded nor replayed here.)
+  void set_start_time_of_day(double) override {}
+  void set_key_tap(KeyTap*) override {}
   void pump(KeyBuffer& keys) override {
     for (; typed_ > 0; --typed_) keys.push(kKeyRight);
   }

@@ -1,17 +1,14 @@
-#include "platform/window/window_program.h"
+#include "core/run/window_program.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "core/recorded_play.h"
-#include "core/start_up.h"
-#include "platform/platform.h"
-#include "platform/program_end.h"
+#include "core/run/game_run.h"
+#include "core/run/recorded_play.h"
 #include "platform/window/command_line.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/warnings.h"
+#include "weapons/weapon_label.h"
 
 namespace kv {
 
@@ -57,25 +54,18 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     const ShownUntilClosed shown{warnings};
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
-    backend->set_start_time_of_day(recorded.start_time_of_day(backend->start_time_of_day()));
-    backend->set_key_tap(recorded.start(backend->start_time_of_day()));
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);
     if (!command_line.replay_path.empty())
       backend->mark_replay(command_line.replay_speed.value_or(1.0));
-    Platform platform(*backend);
-    if (const std::string note = recorded.set_up_saves(platform.saves); !note.empty())
-      warnings.warn(note);
-    Game game(platform);
-    backend->watch_weapon([&game] {
-      const float type = game.s.weapon_type;  // 0 to 6
-      return std::isfinite(type) ? static_cast<int>(std::clamp(type, 0.0f, 6.0f)) + 1 : 1;
-    });
-    try {
-      run_program(game);
-    } catch (const ProgramEnd&) {
-    }
-    std::vector<std::string> messages;
-    int status = recorded.finish(game, messages);
+    RunHooks hooks;
+    hooks.game_made = [&backend](Game& game) {
+      backend->watch_weapon([&game] { return weapon_digit(game); });
+    };
+    hooks.tell = [&warnings](const std::string& note) { warnings.warn(note); };
+    RunOutcome outcome = run_game(*backend, recorded, hooks);
+    std::vector<std::string>& messages = outcome.messages;
+    if (!outcome.stopped_by.empty()) messages.push_back("the game stopped: " + outcome.stopped_by);
+    int status = outcome.status;
     if (const std::string why = backend->machine_failure(); !why.empty()) {
       messages.push_back(why);
       if (status == 0) status = 1;

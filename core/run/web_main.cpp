@@ -1,17 +1,18 @@
-// kestrav.html: KESTRAVONDEL! in a browser tab.
-#include <exception>
+// kestrav.html: KESTRAVONDEL! in a browser tab. The page's own part of a game: the
+// test hook's set-up, the saves' drive in the browser's storage, the recording every
+// game leaves (or the one the player watches), and the page told how the game ended.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/recorded_play.h"
-#include "core/start_up.h"
+#include "core/run/game_run.h"
+#include "core/run/recorded_play.h"
 #include "core/state_dump.h"
-#include "platform/program_end.h"
 #include "platform/web/page.h"
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_backend.h"
+#include "weapons/weapon_label.h"
 
 namespace {
 
@@ -49,28 +50,23 @@ int main() {
   }
 
   kv::WebBackend backend(std::move(setup), test_hook);
-  backend.set_start_time_of_day(recorded.start_time_of_day(backend.start_time_of_day()));
-  backend.set_key_tap(recorded.start(backend.start_time_of_day()));
   if (!files.replay.empty()) backend.mark_replay();
-  kv::Platform platform(backend);
-  recorded.set_up_saves(platform.saves);
-  kv::Game game(platform);
-  backend.watch_frames(&game.frames);
-  backend.watch_weapon(&game.s.weapon_type);
-  kv::EndReason reason = kv::EndReason::outside;
-  try {
-    kv::run_program(game);
-  } catch (const kv::ProgramEnd& end) {
-    reason = end.reason;
-  } catch (const std::exception& e) {
-    kv_page_message((std::string("The game stopped: ") + e.what()).c_str());
-  }
-  backend.show_last_picture();
-  std::vector<std::string> messages;
-  recorded.finish(game, messages);
-  for (const std::string& m : messages) kv_page_message(m.c_str());
-  if (!files.record.empty() && messages.empty()) kv_page_recording(kRecordingPath);
-  if (test_hook) kv_test_state(kv::state_json(game).c_str());
-  kv_page_ended(static_cast<int>(reason));
+  kv::RunHooks hooks;
+  hooks.game_made = [&backend](kv::Game& game) {
+    backend.watch_frames(&game.frames);
+    backend.watch_weapon([&game] { return kv::weapon_digit(game); });
+  };
+  std::string state;
+  hooks.game_ended = [&](const kv::Game& game) {
+    backend.show_last_picture();
+    if (test_hook) state = kv::state_json(game);
+  };
+  const kv::RunOutcome outcome = kv::run_game(backend, recorded, hooks);
+  if (!outcome.stopped_by.empty())
+    kv_page_message(("The game stopped: " + outcome.stopped_by).c_str());
+  for (const std::string& m : outcome.messages) kv_page_message(m.c_str());
+  if (!files.record.empty() && outcome.messages.empty()) kv_page_recording(kRecordingPath);
+  if (test_hook) kv_test_state(state.c_str());
+  kv_page_ended(static_cast<int>(outcome.reason));
   return 0;
 }

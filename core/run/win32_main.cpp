@@ -1,4 +1,7 @@
-// kestrav.exe: KESTRAVONDEL! in a window on Windows.
+// kestrav.exe: KESTRAVONDEL! in a window on Windows, on the Win32 API alone. Its own part
+// of the program: the arguments in UTF-8, the settings under %APPDATA%, the console it
+// was started from or a message box for what went wrong; the command line, the
+// recording and the game itself are every window's (window_program.h).
 #include <windows.h>
 // (windows.h first: the others build on it)
 #include <shellapi.h>
@@ -8,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/run/window_program.h"
+#include "platform/files/known_folder.h"
 #include "platform/win32/failure_box.h"
-#include "platform/win32/known_folder.h"
 #include "platform/win32/parent_console.h"
 #include "platform/win32/win32_backend.h"
-#include "platform/window/window_program.h"
 
 int main() {
   const bool console = kv::use_parent_console();

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "platform/tone.h"
-#include "platform/tone_queue.h"
+#include "platform/window/tone_queue.h"
 
 namespace kv {
 

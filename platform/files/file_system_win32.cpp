@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/files/file_system.h"
-#include "platform/win32/known_folder.h"
+#include "platform/files/known_folder.h"
 
 namespace kv::os {
 

@@ -1,8 +1,8 @@
+#include "platform/headless/stop_signals.h"
+
 #include <signal.h>
 
 #include <initializer_list>
-
-#include "platform/stop_signals.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "platform/square_voice.h"
+#include "platform/window/square_voice.h"
 
 #include <algorithm>
 #include <cmath>

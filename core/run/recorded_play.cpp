@@ -1,4 +1,4 @@
-#include "core/recorded_play.h"
+#include "core/run/recorded_play.h"
 
 #include "core/state_checksum.h"
 #include "core/state_dump.h"
@@ -35,27 +35,34 @@ std::string RecordedPlay::prepare(const Files& files) {
   return {};
 }
 
+void RecordedPlay::prepare(const Files& files, std::optional<KeyScript> recording) {
+  files_ = files;
+  recording_ = std::move(recording);
+}
+
 double RecordedPlay::start_time_of_day(double machine) const {
   if (recording_) return *recording_->start_time_of_day;
   return *parse_time_of_day(time_of_day_text(machine));
 }
 
 KeyTap* RecordedPlay::start(double start_time_of_day) {
+  if (!files_.record.empty())
+    recorder_ = std::make_unique<KeyRecorder>(utf8_path(files_.record), start_time_of_day);
   if (recording_) {
-    replay_tap_ = std::make_unique<ReplayTap>(*recording_);
+    replay_tap_ = std::make_unique<ReplayTap>(*recording_, recorder_.get());
     return replay_tap_.get();
   }
-  if (files_.record.empty()) return nullptr;
-  recorder_ = std::make_unique<KeyRecorder>(utf8_path(files_.record), start_time_of_day);
+  if (!recorder_) return nullptr;
   recording_tap_ = std::make_unique<RecordingTap>(*recorder_);
   return recording_tap_.get();
 }
 
-std::string RecordedPlay::set_up_saves(SaveFolder& saves) const {
-  return prepare_saves(saves, recording_ ? &*recording_ : nullptr, recorder_.get(), !recording_);
+std::string RecordedPlay::set_up_saves(SaveFolder& saves) {
+  return prepare_saves(saves, saves_, recording_ ? &*recording_ : nullptr, recorder_.get(),
+                       save_dir_named_.value_or(!recording_));
 }
 
-int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {
+int RecordedPlay::finish(const Game& g, EndReason reason, std::vector<std::string>& messages) {
   int status = 0;
   const auto fail = [&](const std::string& path, const std::string& why) {
     messages.push_back("cannot write " + quoted_path(path) + ": " + why);
@@ -65,14 +72,17 @@ int RecordedPlay::finish(const Game& g, std::vector<std::string>& messages) {
     if (const std::string why = write_whole_file(utf8_path(files_.state), state_json(g));
         !why.empty())
       fail(files_.state, why);
-  const bool by_game = !(recording_tap_ && recording_tap_->ended_by_machine()) &&
+  // The machine ends a run from outside the game, or while it takes in its events (a
+  // control of the page's that quits among them).
+  const bool by_game = reason != EndReason::outside &&
+                       !(recording_tap_ && recording_tap_->ended_by_machine()) &&
                        !(replay_tap_ && replay_tap_->ended_by_machine());
   const RunEnd end =
       run_end_at(g.p.keys.position(), by_game, g.p.timing.now(), g.frames, state_checksum(g));
   if (recorder_)
     if (const std::string why = recorder_->finish(end); !why.empty()) fail(files_.record, why);
   if (!replay_tap_) return status;
-  if (replay_tap_->stopped()) {
+  if (!by_game && !replay_tap_->reached_end()) {
     messages.push_back("the replay was stopped before the end of its recording");
     return status;
   }

@@ -1,4 +1,4 @@
-#include "platform/win32/known_folder.h"
+#include "platform/files/known_folder.h"
 
 namespace kv {
 

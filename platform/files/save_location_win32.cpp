@@ -1,5 +1,5 @@
+#include "platform/files/known_folder.h"
 #include "platform/files/save_location.h"
-#include "platform/win32/known_folder.h"
 
 namespace kv {
 
