@@ -50,9 +50,6 @@ class ReplayTap final : public KeyTap {
   // True when the run ended while the machine took in its events: at the recording's
   // end, or stopped before it.
   bool ended_by_machine() const { return in_pump_; }
-  // True when the machine stopped the replay before the recording's end: Escape, or
-  // the window closed.
-  bool stopped() const { return in_pump_ && !reached_end_; }
 
  private:
   ScriptPlayer player_;
