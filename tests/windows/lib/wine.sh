@@ -2,7 +2,8 @@
 # kestrav.exe, the Windows build in $KESTRAV_WINDOWS_DIR, under wine, for end-to-end
 # tests. Source this file after ../e2e/lib/game.sh. It skips the test when wine or
 # the build is missing, and sets KESTRAV_BIN to kestrav.exe under wine, so game_start
-# and the rest of game.sh play it in Xvfb like the Linux window.
+# and the rest of game.sh play it in Xvfb like the Linux window. The test goes on in
+# the C.UTF-8 locale, whatever the machine's.
 #   exe ARG...        runs kestrav.exe without a display; its output goes to stdout
 #   winpath FILE      FILE as kestrav.exe names it (the Z: drive is the Linux root)
 #   $appdata          the game's folder under %APPDATA% (its settings and saves)
@@ -15,6 +16,11 @@ wineserver="$(command -v wineserver || true)"
 windows_dir="${KESTRAV_WINDOWS_DIR:?}"
 [ -f "$windows_dir/kestrav.exe" ] || { echo "no kestrav.exe in $windows_dir"; exit 1; }
 
+# Wine turns the command line's bytes into Windows' characters, and xdotool a name's
+# letters into key presses, by the locale's character set: without one (LANG unset, as
+# on a fresh Debian) both know only ASCII, and a path or a name with an accented letter
+# is lost. The tests' own UTF-8 locale, whatever the machine's.
+export LC_ALL=C.UTF-8
 export WINEPREFIX="$windows_dir/wine"
 export WINEDEBUG=-all
 # No sound card (the game plays silently then), and no offer to install .NET or a
