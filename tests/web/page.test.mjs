@@ -8,7 +8,10 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { canvasPicture, canvasRows, frameCount, look, note, openGame, pauseBanner, pictureHash, startPlay, waitFor, wingLeft } from './lib/game_page.mjs';
+import {
+  canvasPicture, canvasRows, frameCount, look, note, openGame, pauseBanner, pictureHash, rowStarting, rowsRead, startPlay,
+  waitFor, waitUntil, wingLeft,
+} from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const GREEN = [85, 255, 85];
@@ -56,18 +59,16 @@ const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(
 
 test('the page plays: the question, the ship moving, a shot climbing, the status row', async () => {
   const page = await openGame(suite.browser, suite.server.url, { hook: { sound: [] } });
-  await waitFor('the question at start', async () => {
-    const [row] = await canvasRows(page, 1);
-    return row.startsWith('Do you need Instructions?');
-  });
+  await rowStarting(page, 'the question at start', 'Do you need Instructions?');
   assert.equal(await note(page, 'sound-hint'), 'Press a key to start the sound.');
   const status = await startPlay(page);
   console.log(`status row: ${status}`);
-  await waitFor('the sound starting on the first key', async () => (await note(page, 'sound-hint')) === null);
-  await waitFor('the ship with its wings from x = 0', async () => wingLeft(await canvasPicture(page)) === 0);
+  await waitUntil('the sound starting on the first key', () => note(page, 'sound-hint'), (hint) => hint === null);
+  const wings = async () => wingLeft(await canvasPicture(page));
+  await waitUntil('the ship with its wings from x = 0', wings, (x) => x === 0);
 
   for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowRight');
-  await waitFor('the ship 50 pixels to the right', async () => wingLeft(await canvasPicture(page)) === 50);
+  await waitUntil('the ship 50 pixels to the right', wings, (x) => x === 50);
 
   // The shot climbs from one picture to the next; the enemy may meet it on its way, or
   // a busy machine take its pictures too slowly, and then it is fired again (for up to
@@ -166,7 +167,7 @@ test('a hidden tab pauses the game: no frame runs while hidden, and once seen it
   await new Promise((resolve) => setTimeout(resolve, 1000));
   assert.equal(await frameCount(page), frames, 'still no frame until the player goes on');
   await page.keyboard.press('F10');
-  await waitFor('frames once the player goes on', async () => (await frameCount(page)) > frames + 30);
+  await waitUntil('frames once the player goes on', () => frameCount(page), (n) => n > frames + 30);
   assert.notEqual(await pictureHash(page), picture, 'the stars move again');
   await page.close();
 });
@@ -195,7 +196,7 @@ test('the picture keeps its 4:3 shape with sharp pixels in any window, and goes 
         `${what}: as large as the window allows: ${s.box} in ${s.window}`);
       assert.equal(s.rendering, 'pixelated', `${what}: sharp pixels`);
     };
-    await waitFor('the question at start', async () => (await canvasRows(page, 1))[0].startsWith('Do you need'));
+    await rowStarting(page, 'the question at start', 'Do you need');
     check(await shape(), `the 640x400 text screen in ${viewport.width}x${viewport.height}`);
     await startPlay(page);
     const play = await shape();
@@ -203,10 +204,7 @@ test('the picture keeps its 4:3 shape with sharp pixels in any window, and goes 
     check(play, `the play screen in ${viewport.width}x${viewport.height}`);
 
     await page.click('#fullscreen');
-    const full = await waitFor('the full screen', async () => {
-      const s = await shape();
-      return s.fullscreen === 'play' && s;
-    });
+    const full = await waitUntil('the full screen', shape, (s) => s.fullscreen === 'play');
     check(full, 'the full screen');
     await page.close();
   }
@@ -234,11 +232,7 @@ test('a browser without storage says saved games will not last, and the game pla
 });
 
 // Waits for text on the canvas's rows 1 to 6 that `match` finds; resolves to the rows.
-const rowsShowing = (page, what, match) =>
-  waitFor(what, async () => {
-    const rows = await canvasRows(page, 1, 2, 3, 4, 5, 6);
-    return rows.some((r) => match.test(r)) && rows;
-  });
+const rowsShowing = (page, what, match) => rowsRead(page, what, [1, 2, 3, 4, 5, 6], (rows) => rows.some((r) => match.test(r)));
 
 test('a saved game is kept in the browser: after a reload, loading it brings back its status row', async () => {
   const page = await openGame(suite.browser, suite.server.url, { hook: {} });
@@ -247,7 +241,7 @@ test('a saved game is kept in the browser: after a reload, loading it brings bac
     await page.keyboard.press('Space');
     await new Promise((resolve) => setTimeout(resolve, 150));
   }
-  await waitFor('three shots counted', async () => / \/ 3\b/.test((await canvasRows(page, 1))[0]));
+  await rowsRead(page, 'three shots counted', [1], ([row]) => / \/ 3\b/.test(row));
   await new Promise((resolve) => setTimeout(resolve, 1700));  // the shots leave the screen
   await page.keyboard.press('s');
   await rowsShowing(page, 'the name prompt', /^What is your name\?/);
@@ -255,10 +249,8 @@ test('a saved game is kept in the browser: after a reload, loading it brings bac
   await page.keyboard.press('Enter');
   // The screen is cleared and the status row drawn again once the file is written
   // (and in the storage).
-  const [saved] = await waitFor('the status row after saving', async () => {
-    const rows = await canvasRows(page, 1, 2, 3, 4, 5, 6);
-    return rows[0].includes('Energy:') && !rows.some((r) => r.includes('What is your name')) && rows;
-  });
+  const [saved] = await rowsRead(page, 'the status row after saving', [1, 2, 3, 4, 5, 6],
+    (rows) => rows[0].includes('Energy:') && !rows.some((r) => r.includes('What is your name')));
   console.log(`saved:  ${saved}`);
   const hits = saved.match(/Hits: +(\d+) \/ (\d+)/);
   assert.ok(hits && hits[2] === '3', `three shots in the saved status row: ${saved}`);
@@ -270,10 +262,7 @@ test('a saved game is kept in the browser: after a reload, loading it brings bac
   await rowsShowing(page, 'the name prompt', /^What is your name\?/);
   await page.keyboard.type('Ace');
   await page.keyboard.press('Enter');
-  const loaded = await waitFor('the loaded status row', async () => {
-    const [row] = await canvasRows(page, 1);
-    return row.match(/Hits: +\d+ \/ \d+/)?.[0] === hits[0] && row;
-  });
+  const [loaded] = await rowsRead(page, 'the loaded status row', [1], ([row]) => row.match(/Hits: +\d+ \/ \d+/)?.[0] === hits[0]);
   console.log(`loaded: ${loaded}`);
   await page.close();
 });

@@ -8,7 +8,7 @@ import zlib from 'node:zlib';
 import { test } from 'node:test';
 
 import { startBrowser } from './lib/browser.mjs';
-import { look, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { look, note, openGame, startPlay, waitFor, waitUntil } from './lib/game_page.mjs';
 import { copyBuild, serve } from './lib/server.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
@@ -49,24 +49,20 @@ test('chromium lists no installability errors', async () => {
   const page = await openGame(suite.browser, suite.server.url);
   const cdp = await page.createCDPSession();
   // The manifest and its icons are read after the page has loaded.
-  let errors;
-  const settled = async () => {
-    ({ installabilityErrors: errors } = await cdp.send('Page.getInstallabilityErrors'));
-    return errors.length === 0;
-  };
-  await waitFor('no installability errors', settled, 30).catch(() => {});
-  assert.deepEqual(errors, []);
+  const errors = async () => (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+  await waitUntil('no installability errors', errors, (e) => e.length === 0, 30);
   await page.close();
 });
 
 test('after one visit, a reload with the network off reaches play', async () => {
   const page = await openGame(suite.browser, suite.server.url);
   await startPlay(page);
-  await waitFor('the page\'s files kept', () =>
+  const kept = () =>
     look(page, async () => {
       const registration = await navigator.serviceWorker.ready;
-      return registration.active?.state === 'activated' && (await caches.keys()).length > 0;
-    }));
+      return { worker: registration.active?.state ?? null, caches: (await caches.keys()).length };
+    });
+  await waitUntil('the page\'s files kept', kept, ({ worker, caches }) => worker === 'activated' && caches > 0);
   await page.setOfflineMode(true);
   try {
     await page.reload();
@@ -85,8 +81,9 @@ test('a first visit fetches the game\'s code once: the page takes it from what t
   try {
     const page = await openGame(chromium.browser, server.url);
     await startPlay(page);
-    await waitFor('the page\'s files kept', () =>
-      look(page, async () => (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null));
+    const kept = () =>
+      look(page, async () => ({ caches: (await caches.keys()).length, controlled: navigator.serviceWorker.controller !== null }));
+    await waitUntil('the page\'s files kept', kept, ({ caches, controlled }) => caches > 0 && controlled);
     const asked = (file) => server.requests.filter((r) => r === `/${file}`).length;
     for (const file of ['kestrav.js', 'kestrav.wasm'])
       assert.equal(asked(file), 1, `${file} fetched once: ${server.requests.join(' ')}`);

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { control, frameCount, look, openGame, phone, rowStarting, waitFor } from './lib/game_page.mjs';
+import { control, frameCount, look, openGame, phone, rowStarting, waitUntil } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -62,7 +62,7 @@ test('two fingers on a control: it presses while they are on it and stops when t
     await fingers(page, await centre(page, name), steps);
     const frames = await frameCount(page);
     // A second of the game's play after the last finger lifted.
-    await waitFor('a second of play', async () => (await frameCount(page)) >= frames + 60);
+    await waitUntil('a second of play', () => frameCount(page), (n) => n >= frames + 60);
     const { during, after } = await look(page, (k, t) => {
       const mine = kestravPresses.filter((p) => p.key === k && p.at >= t);
       return { during: mine.filter((p) => p.at <= kestravLifted).length, after: mine.filter((p) => p.at > kestravLifted).length };
@@ -129,10 +129,7 @@ test('full screen on a 915x412 touch screen keeps the controls, each under its o
   const page = await openGame(suite.browser, suite.server.url, { viewport: phone(915, 412) });
   await rowStarting(page, 'the question', 'Do you need Instructions?');
   await page.tap('#fullscreen');
-  const shown = await waitFor('the full screen', async () => {
-    const s = await layout(page);
-    return s.fullscreen === 'play' && s;
-  });
+  const shown = await waitUntil('the full screen', () => layout(page), (s) => s.fullscreen === 'play');
   checkLayout(shown, 'full screen');
   const names = shown.controls.map((c) => c.name);
   for (const name of ['Fire', 'Move left', 'Move right', 'Speed up', 'Slow down', 'Pause', 'Menu'])

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasRows, control, look, openGame, phone, rowStarting, waitFor } from './lib/game_page.mjs';
+import { control, look, openGame, phone, rowStarting, rowsRead } from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -76,17 +76,15 @@ test('the game gets the name the field settles on: composed, corrected, deleted,
   for (const { what, file, type } of cases) {
     await page.tap(control('Menu'));
     await page.tap(control('Save'));
-    await waitFor(`${what}: the name prompt`, async () => (await canvasRows(page, 1, 2, 3)).some((r) => r.startsWith('What is your name?')));
+    await rowsRead(page, `${what}: the name prompt`, [1, 2, 3], (rows) => rows.some((r) => r.startsWith('What is your name?')));
     await type(cdp, page);
     const name = file.replace(/\.sav$/, '');
     // (A star may be drawn on the prompt's row further on.)
-    await waitFor(`${what}: the name "${name}" echoed`, async () =>
-      (await canvasRows(page, 1, 2, 3)).some((r) => r.match(/^What is your name\? (\S*)/)?.[1] === name));
+    await rowsRead(page, `${what}: the name "${name}" echoed`, [1, 2, 3],
+      (rows) => rows.some((r) => r.match(/^What is your name\? (\S*)/)?.[1] === name));
     await page.keyboard.press('Enter');
-    await waitFor(`${what}: play again after saving`, async () => {
-      const rows = await canvasRows(page, 1, 2, 3);
-      return rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name'));
-    });
+    await rowsRead(page, `${what}: play again after saving`, [1, 2, 3],
+      (rows) => rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name')));
     saved.add(file);
     assert.deepEqual((await savedFiles(page)).sort(), [...saved].sort(), `${what}: the saved games`);
   }

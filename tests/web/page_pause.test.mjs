@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { control, frameCount, heard, look, openGame, pauseBanner, phone, rowStarting, startPlay, waitFor } from './lib/game_page.mjs';
+import { control, frameCount, heard, look, openGame, pauseBanner, phone, rowStarting, startPlay, waitFor, waitUntil } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -18,7 +18,7 @@ async function standsStill(page, what) {
   assert.equal(await frameCount(page), frames, `${what}: no frame`);
   return frames;
 }
-const goesOn = (page, what, frames) => waitFor(`${what}: frames again`, async () => (await frameCount(page)) > frames + 30);
+const goesOn = (page, what, frames) => waitUntil(`${what}: frames again`, () => frameCount(page), (n) => n > frames + 30);
 
 async function playOnPhone(options = {}) {
   const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915), hook: {}, ...options });
@@ -35,7 +35,7 @@ test('the pause button stops the game under PAUSED until it is pressed again', a
   const frames = await standsStill(page, 'paused');
   assert.equal(await look(page, () => document.getElementById('pause-button').getAttribute('aria-pressed')), 'true');
   await page.tap(control('Go on playing'));
-  await waitFor('the banner gone', async () => (await pauseBanner(page)) === null);
+  await waitUntil('the banner gone', () => pauseBanner(page), (banner) => banner === null);
   await goesOn(page, 'after the pause', frames);
   await page.close();
 });
@@ -88,7 +88,7 @@ test('the setting is changed in the menu and remembered by the page', async () =
 
 test('a screen reader hears the question, the name prompt and what a load came to; the controls are named for what they do', async () => {
   const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });
-  await waitFor('the question said', async () => (await heard(page)).some((t) => t.includes('Do you need Instructions')));
+  await waitUntil('the question said', () => heard(page), (lines) => lines.some((t) => t.includes('Do you need Instructions')));
   const named = await look(page, () => {
     const shown = [...document.querySelectorAll('.pad > button')].filter((b) => b.offsetParent !== null);
     return Object.fromEntries(shown.map((b) => [b.getAttribute('aria-label'), b.disabled]));
@@ -105,13 +105,11 @@ test('a screen reader hears the question, the name prompt and what a load came t
   await waitFor('Yes and No disabled in play', () => look(page, () => document.querySelector('[aria-label="Yes"]').disabled));
   await page.tap(control('Menu'));
   await page.tap(control('Load'));
-  await waitFor('the name prompt said', async () => (await heard(page)).some((t) => t.startsWith('What is your name')));
+  await waitUntil('the name prompt said', () => heard(page), (lines) => lines.some((t) => t.startsWith('What is your name')));
   assert.equal(await look(page, () => document.getElementById('typing').tabIndex), 0, 'the name field asked for');
   await page.keyboard.sendCharacter('Nobody');
   await page.keyboard.press('Enter');
-  await waitFor('what the load came to, said', async () => (await heard(page)).includes('No game is saved under that name.')).catch(async (e) => {
-    throw new Error(`${e.message}: heard ${JSON.stringify(await heard(page))}`);
-  });
+  await waitUntil('what the load came to, said', () => heard(page), (lines) => lines.includes('No game is saved under that name.'));
   await page.close();
 });
 
@@ -120,9 +118,9 @@ test('the page\'s own link and button answer Enter and Space, not the game', asy
   await startPlay(page);
   await page.focus('#keys-link');
   await page.keyboard.press('Enter');
-  await waitFor('the link followed', async () => (await look(page, () => location.hash)) === '#keys');
+  await waitUntil('the link followed', () => look(page, () => location.hash), (hash) => hash === '#keys');
   await page.focus('#fullscreen');
   await page.keyboard.press(' ');
-  await waitFor('the full screen', () => look(page, () => document.fullscreenElement?.id === 'play'));
+  await waitUntil('the full screen', () => look(page, () => document.fullscreenElement?.id ?? null), (id) => id === 'play');
   await page.close();
 });

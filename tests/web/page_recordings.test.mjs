@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { heard, look, note, openGame, waitFor } from './lib/game_page.mjs';
+import { heard, look, note, openGame, waitFor, waitUntil } from './lib/game_page.mjs';
 import { copyBuild, serve } from './lib/server.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
@@ -27,10 +27,10 @@ test('a game recorded in the page replays headless to the same state, and the ne
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
     const state = await waitFor('the end of the game', () => look(page, () => kestravTest.state), 60);
     await page.click('#save-recording');
-    const name = await waitFor('the downloaded recording', () =>
-      fs.readdirSync(dir).find((f) => /^kestravondel-\d{4}-\d\d-\d\d-\d{6}\.rec$/.test(f)));
-    const recording = path.join(dir, name);
-    await waitFor('the whole recording', () => /\nend .*\n$/.test(fs.readFileSync(recording, 'utf8')));
+    const named = (f) => /^kestravondel-\d{4}-\d\d-\d\d-\d{6}\.rec$/.test(f);
+    const files = await waitUntil('the downloaded recording', () => fs.readdirSync(dir), (names) => names.some(named));
+    const recording = path.join(dir, files.find(named));
+    await waitUntil('the whole recording', () => fs.readFileSync(recording, 'utf8'), (text) => /\nend .*\n$/.test(text));
     assert.match(await waitFor('the note', () => note(page, 'flash')), /^Recording saved as kestravondel-/);
 
     const statePath = path.join(dir, 'replayed.json');
@@ -43,10 +43,11 @@ test('a game recorded in the page replays headless to the same state, and the ne
     const first = fs.readFileSync(recording, 'utf8');
     fs.rmSync(recording);
     await Promise.all([page.waitForNavigation(), page.click('#again')]);
-    await waitFor('the menu\'s offer', () => look(page, () => !document.getElementById('menu-recording').hidden));
+    await waitUntil('the menu\'s offer', () => look(page, () => document.getElementById('menu-recording').hidden), (hidden) => !hidden);
     await page.$eval('#menu-recording', (b) => b.click());
-    const again = await waitFor('the recording downloaded again', () => fs.readdirSync(dir).find((f) => f.endsWith('.rec')));
-    await waitFor('the same recording', () => fs.readFileSync(path.join(dir, again), 'utf8') === first);
+    const rec = (f) => f.endsWith('.rec');
+    const again = (await waitUntil('the recording downloaded again', () => fs.readdirSync(dir), (names) => names.some(rec))).find(rec);
+    await waitUntil('the same recording', () => fs.readFileSync(path.join(dir, again), 'utf8'), (text) => text === first);
     await page.close();
   }));
 
@@ -63,7 +64,7 @@ test('a game won headless, opened in the page and watched at 16x, ends in the sa
     await waitFor('the page', () => look(page, () => document.getElementById('watch') !== null));
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#watch')]);
     await Promise.all([page.waitForNavigation(), chooser.accept([recording])]);
-    await waitFor('the speed buttons', () => look(page, () => document.body.classList.contains('watching')));
+    await waitUntil('the speed buttons', () => look(page, () => [...document.body.classList]), (classes) => classes.includes('watching'));
     await page.click('#speeds [data-speed="16"]');
     const state = await waitFor('the end of the recorded game', () => look(page, () => kestravTest.state), 240);
     assert.equal(state, won, 'the state the headless game ended in');

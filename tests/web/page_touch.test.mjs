@@ -3,7 +3,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasPicture, canvasRows, control, look, note, openGame, pauseBanner, phone, rowStarting, waitFor, wingLeft } from './lib/game_page.mjs';
+import {
+  canvasPicture, canvasRows, control, look, note, openGame, pauseBanner, phone, rowStarting, rowsRead, waitFor, waitUntil,
+  wingLeft,
+} from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -43,20 +46,17 @@ test('upright on a 412x915 touch screen: the controls below the picture; n answe
   const status = await rowStarting(page, 'the play screen', 'Energy:');
   assert.match(status, /Hits: +0 \/ 0\b/);
   await page.tap(control('Fire'));
-  const fired = await rowStarting(page, 'the shot counted', 'Energy:').then(() =>
-    waitFor('one shot counted', async () => {
-      const [row] = await canvasRows(page, 1);
-      return / \/ 1\b/.test(row) && row;
-    }));
+  await rowStarting(page, 'the shot counted', 'Energy:');
+  const [fired] = await rowsRead(page, 'one shot counted', [1], ([row]) => / \/ 1\b/.test(row));
   console.log(`after one tap of fire: ${fired}`);
-  await waitFor('the sound started by the taps', async () => (await note(page, 'sound-hint')) === null);
+  await waitUntil('the sound started by the taps', () => note(page, 'sound-hint'), (hint) => hint === null);
 
   // A held button repeats as a held key does: one press moves the ship 10 pixels. It
   // is held until the repeats show, however slowly a busy machine's page runs.
   const box = shown.controls['Move right'];
   await page.touchscreen.touchStart((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-  await waitFor('the ship moved on by repeats, 100 pixels or more',
-    async () => wingLeft(await canvasPicture(page)) >= 100, 60);
+  await waitUntil('the ship moved on by repeats, 100 pixels or more',
+    async () => wingLeft(await canvasPicture(page)), (x) => x >= 100, 60);
   await page.touchscreen.touchEnd();
   await page.close();
 });
@@ -83,15 +83,13 @@ test('the menu saves under a name typed on the device\'s keyboard, and quits', a
   await rowStarting(page, 'the play screen', 'Energy:');
   await page.tap(control('Menu'));
   await page.tap(control('Save'));
-  await waitFor('the name prompt', async () => (await canvasRows(page, 1, 2, 3)).some((r) => r.startsWith('What is your name?')));
+  await rowsRead(page, 'the name prompt', [1, 2, 3], (rows) => rows.some((r) => r.startsWith('What is your name?')));
   assert.equal(await look(page, () => document.activeElement.id), 'typing', 'the name field has the focus');
   await page.keyboard.sendCharacter('Zed');  // as a device's keyboard types: text, no key codes
-  await waitFor('the name echoed', async () => (await canvasRows(page, 1, 2, 3)).some((r) => r.startsWith('What is your name? Zed')));
+  await rowsRead(page, 'the name echoed', [1, 2, 3], (rows) => rows.some((r) => r.startsWith('What is your name? Zed')));
   await page.keyboard.press('Enter');
-  await waitFor('play again after saving', async () => {
-    const rows = await canvasRows(page, 1, 2, 3);
-    return rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name'));
-  });
+  await rowsRead(page, 'play again after saving', [1, 2, 3],
+    (rows) => rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name')));
   await page.tap(control('Menu'));
   await page.tap(control('Quit'));
   assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
@@ -112,15 +110,15 @@ async function padTap(page, i) {
   await padButton(page, i, false);
   await sleep(120);
 }
-// Taps button `i` until `probe` answers (looking for five seconds after each tap), for
-// up to a minute: a busy machine's page may miss a short tap, or still have the shot
-// in flight that holds the weapon.
-async function padTapUntil(page, i, what, probe) {
+// Taps button `i` until `ok` holds for what `see` sees (looking for five seconds after
+// each tap), for up to a minute: a busy machine's page may miss a short tap, or still
+// have the shot in flight that holds the weapon.
+async function padTapUntil(page, i, what, see, ok) {
   const end = Date.now() + 60000;
   for (;;) {
     await padTap(page, i);
     try {
-      return await waitFor(what, probe, 5);
+      return await waitUntil(what, see, ok, 5);
     } catch (e) {
       if (Date.now() > end) throw e;
     }
@@ -130,13 +128,13 @@ async function padTapUntil(page, i, what, probe) {
 test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, Start pauses, Back held quits', async () => {
   const page = await openGame(suite.browser, suite.server.url, { before: fakeGamepad });
   await rowStarting(page, 'the question', 'Do you need Instructions?');
-  await padTapUntil(page, 1, 'the play screen', async () => (await canvasRows(page, 1))[0].startsWith('Energy:'));
-  await padTapUntil(page, 0, 'one shot counted', async () => / \/ 1\b/.test((await canvasRows(page, 1))[0]));
+  const status = async () => (await canvasRows(page, 1))[0];
+  await padTapUntil(page, 1, 'the play screen', status, (row) => row.startsWith('Energy:'));
+  await padTapUntil(page, 0, 'one shot counted', status, (row) => / \/ 1\b/.test(row));
   // From the lasers play starts with, once the shot has left the screen.
-  await padTapUntil(page, 4, 'the weapon label',
-    async () => (await canvasRows(page, 1))[0].includes('Weapon type: SMOKE MISSLE'));
-  await padTapUntil(page, 9, 'the PAUSED banner', () => pauseBanner(page));
-  await padTapUntil(page, 9, 'the banner gone', async () => (await pauseBanner(page)) === null);
+  await padTapUntil(page, 4, 'the weapon label', status, (row) => row.includes('Weapon type: SMOKE MISSLE'));
+  await padTapUntil(page, 9, 'the PAUSED banner', () => pauseBanner(page), Boolean);
+  await padTapUntil(page, 9, 'the banner gone', () => pauseBanner(page), (banner) => banner === null);
   await padTap(page, 8);  // brushed: nothing
   await sleep(300);
   assert.equal(await note(page, 'ended'), null, 'Back brushed does not quit');

@@ -33,18 +33,28 @@ export async function openGame(browser, url, { hook, before, viewport } = {}) {
   return page;
 }
 
-// Polls `probe` (an async function) every 50 ms until it answers something truthy,
-// for at most `seconds`; resolves to the answer, or throws with `what` and the last
-// answer it saw.
-export async function waitFor(what, probe, seconds = 20) {
+// Looks with `see` (an async function) every 50 ms until `ok` holds for what it saw, for
+// at most `seconds`; resolves to what it saw then, or throws with `what` and what it
+// saw last.
+export async function waitUntil(what, see, ok, seconds = 20) {
   const end = Date.now() + seconds * 1000;
-  let last;
   for (;;) {
-    last = await probe();
-    if (last) return last;
-    if (Date.now() > end) throw new Error(`${what}: not seen in ${seconds} s (last: ${JSON.stringify(last)})`);
+    const seen = await see();
+    if (ok(seen)) return seen;
+    if (Date.now() > end) throw new Error(`${what}: not seen in ${seconds} s (last seen: ${shown(seen)})`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
+}
+
+// Polls `probe` (an async function) until it answers something truthy, for at most
+// `seconds`; resolves to the answer, or throws with `what` and the last answer it saw.
+export const waitFor = (what, probe, seconds = 20) => waitUntil(what, probe, Boolean, seconds);
+
+// What a wait saw, as a failure says it: its JSON, of a long text only the start and
+// the end.
+function shown(seen) {
+  const text = JSON.stringify(seen) ?? String(seen);
+  return text.length > 1200 ? `${text.slice(0, 400)} ... ${text.slice(-800)}` : text;
 }
 
 // The canvas's own pixels: { width, height, at(x, y) -> [r, g, b] }.
@@ -153,17 +163,14 @@ export async function note(page, id) {
 // Waits for the question at start and answers "n": resolves once the play screen's
 // status row shows.
 export async function startPlay(page) {
-  await waitFor('the question at start', async () => {
-    const [row] = await canvasRows(page, 1);
-    return row.startsWith('Do you need Instructions?');
-  });
+  await rowStarting(page, 'the question at start', 'Do you need Instructions?');
   await page.keyboard.press('n');
-  return waitFor('the play screen', async () => {
+  const { row } = await waitUntil('the play screen', async () => {
     const picture = await canvasPicture(page);
-    if (picture.width !== 640 || picture.height !== 480) return false;
-    const [row] = await canvasRows(page, 1);
-    return row.includes('Energy:') ? row : false;
-  });
+    const size = `${picture.width}x${picture.height}`;
+    return { size, row: size === '640x480' ? (await canvasRows(page, 1))[0] : null };
+  }, ({ size, row }) => size === '640x480' && row.includes('Energy:'));
+  return row;
 }
 
 // A phone's touch screen of that size, as a viewport.
@@ -172,12 +179,14 @@ export const phone = (width, height) => ({ width, height, hasTouch: true, isMobi
 // The page's control with that accessible name, as a selector.
 export const control = (name) => `::-p-aria(${name})`;
 
+// Waits until `ok` holds for the text on the canvas's `rows` (1-based); resolves to
+// that text, one string a row, or throws with what the rows read last.
+export const rowsRead = (page, what, rows, ok, seconds) =>
+  waitUntil(what, () => canvasRows(page, ...rows), ok, seconds);
+
 // Waits for the canvas's first row to read `start`; resolves to the row.
-export const rowStarting = (page, what, start) =>
-  waitFor(what, async () => {
-    const [row] = await canvasRows(page, 1);
-    return row.startsWith(start) && row;
-  });
+export const rowStarting = async (page, what, start) =>
+  (await rowsRead(page, what, [1], ([row]) => row.startsWith(start)))[0];
 
 // The lines a screen reader has heard of the game, oldest first.
 export const heard = (page) =>
