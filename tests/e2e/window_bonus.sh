@@ -43,13 +43,13 @@ reference question 0.05
 reference cheat 10 "0.1 y" "9 x"
 # "y" once the question is asked (it drops keys typed before): the title comes in red
 # (the screen's colour 255 begins at red 63) around row 7.
-shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+shows question 60 || { echo "the question did not come"; exit 1; }
 xdotool key y
 wait_for 60 "255,0,0" 170 110 390 140 || { echo "the title did not come"; exit 1; }
 # The cheat key ends the title's pulse; the cheat screen waits for a key, and "b" is
 # pressed once the play screen has taken its place.
 xdotool key x
-shows cheat 60 >/dev/null || { echo "the cheat screen did not come"; exit 1; }
+shows cheat 60 || { echo "the cheat screen did not come"; exit 1; }
 xdotool key space
 gone cheat 60 || { echo "the cheat screen stays after a key"; exit 1; }
 xdotool key b
@@ -63,10 +63,9 @@ ink_of_row1() {
 # over: the instructions below it (white on row 4) show.
 instructions_shown() { colour_shows "255,255,255" 0 48 79 63; }
 banner_up() {
-  local ink
-  snap && ink="$(ink_of_row1 "$png")" && [ -n "$ink" ] && [ "$ink" != "(255,255,255)" ]
+  snap && row1_ink="$(ink_of_row1 "$png")" && [ -n "$row1_ink" ] && [ "$row1_ink" != "(255,255,255)" ]
 }
-wait_until 60 banner_up || { echo "the banner did not come after \"b\""; exit 1; }
+wait_until 60 banner_up || { echo "the banner did not come after \"b\": row 1's ink is ${row1_ink:-none}"; exit 1; }
 inks=("$(ink_of_row1 "$png")")
 distinct=1
 until [ "$distinct" -ge 3 ]; do

@@ -35,15 +35,15 @@ window_start
 reference question 0.05
 destroyed "as the question shows"
 again
-shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+shows question 60 || { echo "the question did not come"; exit 1; }
 destroyed "while the question waits"
 again
-shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+shows question 60 || { echo "the question did not come"; exit 1; }
 xdotool type y
 title_shown
 destroyed "as the title begins"
 again
-shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+shows question 60 || { echo "the question did not come"; exit 1; }
 xdotool type y
 title_shown
 title_pulsing

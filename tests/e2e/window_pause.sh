@@ -29,7 +29,8 @@ differ() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 
 banner_seen() { snap && [ "$(banner_yellow "$png")" -gt 3000 ]; }
 xdotool key Pause
-wait_until 20 banner_seen || { echo "no PAUSED banner after Pause"; exit 1; }
+wait_until 20 banner_seen ||
+  { echo "no PAUSED banner after Pause: $(banner_yellow "$png") yellow pixels in its middle"; exit 1; }
 echo "Pause: the banner is over the picture ($(banner_yellow "$png") yellow pixels in its middle)"
 first="$png"
 sleep 1
@@ -54,7 +55,8 @@ echo "F12: $saved, 640x480, the window's picture pixel for pixel"
 
 xdotool key F10
 moved() { snap && [ "$(banner_yellow "$png")" -lt 3000 ] && differ "$first" "$png"; }
-wait_until 20 moved || { echo "the game did not go on after F10"; exit 1; }
+wait_until 20 moved ||
+  { echo "the game did not go on after F10 ($(banner_yellow "$png") yellow pixels in the middle)"; exit 1; }
 prev="$png"
 sleep 0.3
 snap

@@ -10,15 +10,16 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/replay.sh"
 # shellcheck source=lib/screens.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/screens.sh"
+# shellcheck source=lib/moments.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/moments.sh"
 
 window_start --record "$files/death.rec" --state "$files/window.json"
 # "y" once the question is asked (it drops keys typed before), then the title's red
 # letters show.
 reference question 0.05
-shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+shows question 60 || { echo "the question did not come"; exit 1; }
 xdotool type y
-red_seen() { snap && [ -n "$(pixels_of "$png" "255,0,0" | head -n 1)" ]; }
-wait_until 60 red_seen || { echo "the title did not come"; exit 1; }
+title_shown
 # Both wait in the type-ahead buffer: the cheat key ends the pulse, space the cheat screen.
 xdotool type x
 xdotool key space

@@ -28,7 +28,7 @@ window_start
 reference question 0.05
 signalled TERM "at the question"
 again
-shows question 60 >/dev/null || { echo "the question did not come"; exit 1; }
+shows question 60 || { echo "the question did not come"; exit 1; }
 xdotool type y
 title_shown
 signalled INT "in the title"

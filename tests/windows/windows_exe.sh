@@ -83,10 +83,11 @@ banner_is() { snap && test "$(banner_yellow "$png")" "$1" "$2"; }
 # The pause banner's yellow in the middle of the 1280x960 picture.
 banner_yellow() { pixels_of "$1" "255,255,85" 320 120 480 420 | wc -l; }
 # Waits (up to 20 s) for the banner's yellow in the picture's middle to be OP COUNT
-# pixels (OP -gt or -lt); says WHY and fails when it never is.
+# pixels (OP -gt or -lt); says WHY, and how many there were last, and fails when it
+# never is.
 banner_becomes() {
   wait_until 20 banner_is "$1" "$2" && return 0
-  echo "$3"
+  echo "$3: $(banner_yellow "$png") yellow pixels in the middle of the last picture"
   exit 1
 }
 

@@ -81,11 +81,17 @@ game_launch() {
     >"$work/out.txt" 2>&1 &
   game=$!
   # A loaded machine may take long to open the window.
-  win="$(window_wait "KESTRAVONDEL!" 30)" || { echo "no game window"; cat "$work/out.txt"; exit 1; }
+  win="$(window_wait "KESTRAVONDEL!" 30)" || {
+    echo "no game window within 30 s (the game $(game_gone && echo "has ended" || echo "goes on"));" \
+      "the game printed:"
+    cat "$work/out.txt"
+    exit 1
+  }
   # Found by its name, the window may not be on the screen yet (a window manager maps
   # it a little later), and a window off the screen cannot take the focus.
   wait_until 30 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
-  echo "the game's window does not take the focus"
+  echo "the game's window $win does not take the focus:" \
+    "it is on window $(xdotool getwindowfocus 2>/dev/null || echo none)"
   exit 1
 }
 

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Waiting for a moment of the game in the window $win, as the picture shows it. Source
 # this file after lib/game.sh. Each fails the test when the moment has not come within
-# a minute.
+# a minute, saying what the last picture showed instead.
 #   title_shown     the title's letters in red (the question answered "y")
 #   title_pulsing   after title_shown: the red gone, the title's colours pulsing
 #   paused_shown    the PAUSED banner over the middle of the picture
@@ -9,14 +9,20 @@
 
 red_seen() { snap && [ -n "$(pixels_of "$png" "255,0,0" | head -n 1)" ]; }
 red_gone() { snap && [ -z "$(pixels_of "$png" "255,0,0" | head -n 1)" ]; }
+red_pixels() { pixels_of "$png" "255,0,0" | wc -l; }
 # The banner's yellow in the middle quarter of the picture (a yellow flash of the enemy
 # passing there has less than 1000 pixels).
-banner_seen() {
-  snap && [ "$(convert "$png" -gravity center -crop 25%x12%+0+0 +repage txt:- | grep -c "#FFFF55" || true)" -gt 1000 ]
-}
+middle_yellow() { convert "$png" -gravity center -crop 25%x12%+0+0 +repage txt:- | grep -c "#FFFF55" || true; }
+banner_seen() { snap && [ "$(middle_yellow)" -gt 1000 ]; }
 screen_sized() { [ "$(window_size)" = "$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')" ]; }
 
-title_shown() { wait_until 60 red_seen || { echo "the title did not come"; exit 1; }; }
-title_pulsing() { wait_until 60 red_gone || { echo "the title did not pulse"; exit 1; }; }
-paused_shown() { wait_until 60 banner_seen || { echo "no PAUSED banner"; exit 1; }; }
+title_shown() { wait_until 60 red_seen || { echo "the title did not come: no red in the last picture"; exit 1; }; }
+title_pulsing() {
+  wait_until 60 red_gone || { echo "the title did not pulse: $(red_pixels) red pixels in the last picture"; exit 1; }
+}
+paused_shown() {
+  wait_until 60 banner_seen && return 0
+  echo "no PAUSED banner: $(middle_yellow) of its yellow pixels in the middle of the last picture, 1000 or fewer"
+  exit 1
+}
 full_screen() { wait_until 60 screen_sized || { echo "the window is $(window_size | tr ' ' x), not the screen"; exit 1; }; }

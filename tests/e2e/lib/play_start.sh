@@ -5,7 +5,7 @@
 #                answers "n" (or types KEY; nothing when KEY is "") to the
 #                instructions question until the play screen shows the ship (its wing
 #                at game pixel (15, 459) in yellow) in the window $win. False after
-#                a minute without it.
+#                a minute without it, saying what the wing's pixel showed last.
 #   ship_x FILE  prints the ship's x in game pixels (its reference point, the middle of
 #                its wings) as a picture of the window shows it, at any window size;
 #                "none" when the wings are not found.
@@ -16,8 +16,10 @@
 # The question drops keys typed before it is asked, so "n" is typed again until taken.
 
 play_start() {
-  play_start_key="${1-n}"
-  wait_until 60 ship_at_start
+  play_start_key="${1-n}" play_start_seen="no picture"
+  wait_until 60 ship_at_start && return 0
+  echo "no ship at the play screen's start: its wing's pixel, game (15, 459), showed $play_start_seen"
+  return 1
 }
 
 # One look for the play screen's ship at its start, after typing the key again.
@@ -31,6 +33,7 @@ ship_at_start() {
   py=$((py + 919 * ph / 960))
   window_shot "$win" "$png" 2>/dev/null || return 1
   colour="$(convert "$png" -crop "1x1+$px+$py" -depth 8 txt:- | awk 'NR == 2 { print $2 }')"
+  play_start_seen="$colour"
   [ "$colour" = "(255,255,85)" ]
 }
 

@@ -9,7 +9,8 @@
 #                        true once the window shows the reference NAME, false when it
 #                        has not within SECONDS (with "mask", only the shape of its
 #                        text)
-#   gone NAME SECONDS    true once the window no longer shows the reference NAME
+#   gone NAME SECONDS    true once the window no longer shows the reference NAME; false
+#                        (saying so) when it still does after SECONDS
 #   shows_keyed NAME KEY SECONDS [mask]
 #                        shows, with KEY typed before every look: for a screen that a
 #                        key brings once the game takes it, and a second key does not
@@ -59,7 +60,9 @@ shown_by() {
 # has taken the key that ends it).
 gone() {
   shown_name="$1" shown_mask=""
-  wait_until "$2" not_like_reference
+  wait_until "$2" not_like_reference && return 0
+  echo "$1: the window still shows the headless picture after $2 s, pixel for pixel"
+  return 1
 }
 
 not_like_reference() { ! looks_like_reference; }
