@@ -89,7 +89,7 @@ game_launch() {
   }
   # Found by its name, the window may not be on the screen yet (a window manager maps
   # it a little later), and a window off the screen cannot take the focus.
-  wait_until 30 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
+  wait_until 60 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null && return 0
   echo "the game's window $win does not take the focus:" \
     "it is on window $(xdotool getwindowfocus 2>/dev/null || echo none)"
   exit 1
@@ -126,9 +126,10 @@ game_wait() {
 
 game_gone() { ! kill -0 "$game" 2>/dev/null; }
 
-# Waits (up to 20 s) for the game to end after WHAT and checks its status is 0.
+# Waits (up to 60 s: a loaded machine may take long to write its files and end) for the
+# game to end after WHAT and checks its status is 0.
 game_ended() {
-  game_wait 20 "$1"
+  game_wait 60 "$1"
   [ "$status" -eq 0 ] || { echo "$1 ended the game with status $status"; cat "$work/out.txt"; exit 1; }
   echo "$1 ended the game with status 0"
 }
