@@ -27,7 +27,8 @@
 #   game_ends_within SECONDS WHAT [SAID]
 #                          waits up to SECONDS and checks the status is 0 and the game
 #                          printed nothing (or only the line SAID)
-#   game_quit              types "q" and checks the game ends with status 0
+#   game_quit              types "q" (again while the game goes on) and checks the game
+#                          ends with status 0
 #   game_close             closes the window and checks the game ends with status 0
 set -euo pipefail
 # shellcheck source=xvfb.sh
@@ -141,8 +142,15 @@ game_ends_within() {
   echo "$2: the game ended within $1 s with status 0"
 }
 
+# Presses q in play until the game is gone: on a loaded machine a key can be lost while
+# the window manager or wine still hands the focus about, and a q that comes after the
+# game took the first one only meets a game already ending.
 game_quit() {
-  xdotool key q
+  local start="$EPOCHREALTIME"
+  while ! game_gone && within "$start" 60; do
+    xdotool key q
+    wait_until 10 game_gone && break
+  done
   game_ended "\"q\""
 }
 
