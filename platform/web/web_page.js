@@ -210,6 +210,7 @@ mergeInto(LibraryManager.library, {
     if (!kvPage.shown) {
       kvPage.shown = true;
       performance.mark('kestrav-first-picture');  // for scripts/bench-web-first-picture.sh
+      kvPage.tell('kestrav-shown');
     }
   },
 
