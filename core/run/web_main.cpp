@@ -1,12 +1,16 @@
 // kestrav.html: KESTRAVONDEL! in a browser tab. The page's own part of a game: the
-// test hook's set-up, the saves' drive in the browser's storage, the recording every
-// game leaves (or the one the player watches), and the page told how the game ended.
+// test hook's set-up, the saves' drive in the browser's storage (and the check of a save
+// the player imports), the recording every game leaves (or the one the player watches),
+// and the page told how the game ended.
+#include <emscripten.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
+#include "core/save_import.h"
 #include "core/state_dump.h"
 #include "platform/web/page.h"
 #include "platform/web/save_drive.h"
@@ -31,6 +35,17 @@ kv::RecordedPlay::Files recording_files() {
 }
 
 }  // namespace
+
+// For the page's import of saved games (page_files.js): why `length` bytes at `bytes`
+// cannot be the game's save `file_name`, "" when they can. The answer lasts until the
+// next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_save_problem(const char* file_name,
+                                                            const char* bytes, int length) {
+  static std::string answer;
+  answer = kv::imported_save_problem(file_name,
+                                     std::string_view(bytes, static_cast<std::size_t>(length)));
+  return answer.c_str();
+}
 
 int main() {
   kv::WebTestSetup setup;

@@ -204,9 +204,9 @@
       stepWeapon(Number(button.dataset.weapon));
       return;
     }
-    if (button.id === 'menu-recording') {
+    if (button.dataset.event) {  // the page's own: the recording, export, import
       showMenu(false);
-      window.dispatchEvent(new CustomEvent('kestrav-save-recording'));
+      window.dispatchEvent(new CustomEvent(button.dataset.event));
       return;
     }
     if (!button.dataset.key) return;

@@ -3,7 +3,9 @@
 // dropped on the page, or named in its address) with the buttons of its speed. The
 // game hands over the picture (`kestrav-picture`) and the recording
 // (`kestrav-recording`), and asks at its start for a recording opened before the
-// reload that starts it (`kestrav-watch`).
+// reload that starts it (`kestrav-watch`). What the page's import and export of games
+// (page_games.js) share of it is in `kvPageFiles`.
+var kvPageFiles = {};
 (function() {
   'use strict';
   var element = function(id) { return document.getElementById(id); };
@@ -49,7 +51,9 @@
   // next game (kept in the tab for as long as it is open).
   var LAST_RECORDING = 'kestrav-last-recording';
   var recording = null;
+  var recordingBytes = null;
   function offerRecording(bytes) {
+    recordingBytes = bytes;
     recording = new Blob([bytes], {type: 'application/octet-stream'});
     element('save-recording').hidden = false;
     element('menu-recording').hidden = false;
@@ -59,14 +63,18 @@
   }
   element('save-recording').addEventListener('click', saveRecording);
   addEventListener('kestrav-save-recording', saveRecording);
-  addEventListener('kestrav-recording', function(event) {
-    offerRecording(event.detail);
+  function keepRecording(bytes) {
+    offerRecording(bytes);
     try {
-      sessionStorage.setItem(LAST_RECORDING, bytesText(event.detail));
+      sessionStorage.setItem(LAST_RECORDING, bytesText(bytes));
     } catch (e) {
       // too long to keep: offered until the page is left
     }
-  });
+  }
+  addEventListener('kestrav-recording', function(event) { keepRecording(event.detail); });
+  kvPageFiles.download = download;
+  kvPageFiles.keepRecording = keepRecording;
+  kvPageFiles.lastRecording = function() { return recordingBytes; };
   try {
     var last = sessionStorage.getItem(LAST_RECORDING);
     if (last) offerRecording(textBytes(last));
