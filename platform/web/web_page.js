@@ -46,6 +46,7 @@ mergeInto(LibraryManager.library, {
     kvPage.show('ended');
     var again = kvPage.element('again');
     if (again) again.focus();
+    kvPage.tell('kestrav-ended');
     var test = kvPage.test();
     if (test) test.ended = true;
   },

@@ -1,0 +1,63 @@
+// A phone's screen: the controls and the picture clear of a notch and rounded corners
+// (the safe area) upright and across, and the screen kept awake while the game is
+// played, let go while it is paused.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { look, openGame, phone, startPlay, waitFor } from './lib/game_page.mjs';
+import { pageSuite } from './lib/suite.mjs';
+
+const suite = pageSuite();
+
+test('the controls and the picture stay inside the safe area, upright and across', async () => {
+  const cases = [
+    { size: [412, 915], insets: { top: 47, bottom: 34, left: 0, right: 0 } },
+    { size: [915, 412], insets: { top: 0, bottom: 21, left: 47, right: 47 } },
+  ];
+  for (const { size, insets } of cases) {
+    const page = await suite.browser.newPage();
+    await page.setViewport(phone(...size));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    await page.goto(`${suite.server.url}kestrav.html`);
+    await startPlay(page);
+    // (Half a pixel given for the layout's fractions.)
+    const outside = await look(page, (safe) => {
+      const [left, top] = [safe.left - 0.5, safe.top - 0.5];
+      const [right, bottom] = [innerWidth - safe.right + 0.5, innerHeight - safe.bottom + 0.5];
+      const shown = [...document.querySelectorAll('.pad > button, #screen')].filter((e) => e.offsetParent !== null);
+      return shown.map((e) => [e.getAttribute('aria-label'), e.getBoundingClientRect()]).filter(([, r]) =>
+        r.left < left || r.top < top || r.right > right || r.bottom > bottom)
+        .map(([name, r]) => `${name} at ${Math.round(r.left)},${Math.round(r.top)}-${Math.round(r.right)},${Math.round(r.bottom)}`);
+    }, insets);
+    assert.deepEqual(outside, [], `${size.join('x')}: inside ${JSON.stringify(insets)}`);
+    await page.close();
+  }
+});
+
+test('the screen is kept awake in play, let go while paused and taken again after', async () => {
+  await suite.browser.defaultBrowserContext().overridePermissions(suite.server.url, ['wake-lock-screen']).catch(() => {});
+  const page = await openGame(suite.browser, suite.server.url, {
+    hook: {},
+    before: () => {
+      globalThis.kvLocks = [];
+      const request = navigator.wakeLock.request.bind(navigator.wakeLock);
+      navigator.wakeLock.request = async (type) => {
+        const lock = await request(type);
+        kvLocks.push('taken');
+        lock.addEventListener('release', () => kvLocks.push('released'));
+        return lock;
+      };
+    },
+  });
+  const locks = () => look(page, () => kvLocks.join(' '));
+  await startPlay(page);
+  await waitFor('the lock taken in play', async () => (await locks()) === 'taken');
+  await page.keyboard.press('F10');
+  await waitFor('the lock let go while paused', async () => (await locks()) === 'taken released');
+  await page.keyboard.press('F10');
+  await waitFor('the lock taken again', async () => (await locks()) === 'taken released taken');
+  await page.keyboard.press('q');
+  await waitFor('the lock let go at the end', async () => (await locks()) === 'taken released taken released');
+  await page.close();
+});
