@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { look, openGame, phone, startPlay, waitFor } from './lib/game_page.mjs';
+import { control, look, openGame, phone, startPlay, waitFor } from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -59,5 +59,18 @@ test('the screen is kept awake in play, let go while paused and taken again afte
   await waitFor('the lock taken again', async () => (await locks()) === 'taken released taken');
   await page.keyboard.press('q');
   await waitFor('the lock let go at the end', async () => (await locks()) === 'taken released taken released');
+  await page.close();
+});
+
+test('the picture stays put while a name is typed', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915) });
+  await startPlay(page);
+  const where = () => look(page, () => JSON.stringify(document.getElementById('screen').getBoundingClientRect()));
+  const before = await where();
+  await page.tap(control('Menu'));
+  await page.tap(control('Save'));
+  await waitFor('the name asked for', () => look(page, () => document.body.dataset.wait === 'line'));
+  await page.keyboard.sendCharacter('Ann');
+  assert.equal(await where(), before);
   await page.close();
 });
