@@ -4,6 +4,7 @@
 // and the page told how the game ended.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/run/recorded_play.h"
 #include "core/save_import.h"
 #include "core/state_dump.h"
+#include "platform/replay/quoted_text.h"
 #include "platform/web/page.h"
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
@@ -32,6 +34,17 @@ kv::RecordedPlay::Files recording_files() {
   std::filesystem::create_directories(kRecordingDir);
   if (kv_page_watched(kWatchedPath) == 1) return {"", kWatchedPath, ""};
   return {kRecordingPath, "", ""};
+}
+
+// Why the recording cannot be watched, naming it by the player's own file, not by where
+// the page put it.
+std::string refused_recording(std::string why) {
+  char* name = kv_page_watched_name();
+  const std::string named = kv::quoted_path(name);
+  std::free(name);
+  const std::string written = std::string(kWatchedPath) + ": ";
+  if (why.starts_with(written)) why = why.substr(written.size());
+  return "The recording " + named + " cannot be watched: " + why;
 }
 
 }  // namespace
@@ -59,9 +72,11 @@ int main() {
   kv::RecordedPlay recorded;
   kv::RecordedPlay::Files files = recording_files();
   if (const std::string why = recorded.prepare(files); !why.empty()) {
-    kv_page_message(("The recording cannot be watched: " + why).c_str());
+    kv_page_message(refused_recording(why).c_str());
     files = {kRecordingPath, "", ""};
     recorded.prepare(files);
+  } else if (!files.replay.empty()) {
+    kv_page_watching();
   }
 
   kv::WebBackend backend(std::move(setup), test_hook);
