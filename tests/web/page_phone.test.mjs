@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { control, look, openGame, phone, startPlay, waitFor } from './lib/game_page.mjs';
+import { control, look, openGame, phone, rowStarting, startPlay, waitFor } from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -72,5 +72,27 @@ test('the picture stays put while a name is typed', async () => {
   await waitFor('the name asked for', () => look(page, () => document.body.dataset.wait === 'line'));
   await page.keyboard.sendCharacter('Ann');
   assert.equal(await where(), before);
+  await page.close();
+});
+
+test('a first visit is laid out for touch from its first paint, and N tapped before the game\'s code has come answers the question', async () => {
+  const page = await suite.browser.newPage();
+  await page.setViewport(phone(412, 915));
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  page.on('request', async (request) => {
+    if (request.url().endsWith('/kestrav.wasm')) await held;  // the code is slow to come
+    request.continue();
+  });
+  await page.goto(`${suite.server.url}kestrav.html`, { waitUntil: 'domcontentloaded' });
+  const first = await look(page, () => ({
+    touch: document.body.classList.contains('touch'),
+    answers: ['Yes', 'No'].map((n) => document.querySelector(`[aria-label="${n}"]`).offsetParent !== null),
+  }));
+  assert.deepEqual(first, { touch: true, answers: [true, true] }, 'the touch layout and Y and N at once');
+  await page.tap(control('No'));
+  release();
+  await rowStarting(page, 'the play screen', 'Energy:');
   await page.close();
 });
