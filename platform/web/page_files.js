@@ -93,9 +93,12 @@ var kvPageFiles = {};
   kvPageFiles.download = download;
   kvPageFiles.keepRecording = keepRecording;
   kvPageFiles.lastRecording = function() { return recordingBytes; };
-  found(LAST_RECORDING, false).then(function(bytes) {
-    if (bytes && !recordingBytes) offerRecording(bytes);
-  }).catch(function() {});
+  // (Looked for once the game shows its first picture, which comes sooner without it.)
+  addEventListener('kestrav-shown', function() {
+    found(LAST_RECORDING, false).then(function(bytes) {
+      if (bytes && !recordingBytes) offerRecording(bytes);
+    }).catch(function() {});
+  }, {once: true});
 
   // --- Watching a recording: one opened (or dropped on the page) is kept for the reload
   // that starts it; the speed buttons set how fast it runs.
