@@ -8,16 +8,12 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { startBrowser } from './lib/browser.mjs';
-import { canvasRows, heard, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { heard, note, openGame, rowsRead, startPlay, waitFor, waitUntil } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
 
-const rowsShowing = (page, what, match) =>
-  waitFor(what, async () => {
-    const rows = await canvasRows(page, 1, 2, 3, 4, 5, 6);
-    return rows.some((r) => match.test(r)) && rows;
-  });
+const rowsShowing = (page, what, match) => rowsRead(page, what, [1, 2, 3, 4, 5, 6], (rows) => rows.some((r) => match.test(r)));
 
 // Types the save or load key and a name; resolves once the prompt has gone.
 async function named(page, key, name) {
@@ -52,12 +48,10 @@ test('every save exported as one file and imported into a fresh browser loads th
       await page.keyboard.press('Space');
       await sleep(150);
     }
-    await waitFor('two shots counted', async () => / \/ 2\b/.test((await canvasRows(page, 1))[0]));
+    await rowsRead(page, 'two shots counted', [1], ([row]) => / \/ 2\b/.test(row));
     await named(page, 's', 'Ace');
-    const [saved] = await waitFor('the status row after saving', async () => {
-      const rows = await canvasRows(page, 1, 2, 3, 4, 5, 6);
-      return rows[0].includes('Energy:') && !rows.some((r) => r.includes('What is your name')) && rows;
-    });
+    const [saved] = await rowsRead(page, 'the status row after saving', [1, 2, 3, 4, 5, 6],
+      (rows) => rows[0].includes('Energy:') && !rows.some((r) => r.includes('What is your name')));
     await named(page, 's', 'Bo');
     await rowsShowing(page, 'the second save done', /Energy:/);
     await page.click('#export');
@@ -77,10 +71,8 @@ test('every save exported as one file and imported into a fresh browser loads th
     await picker.accept([exported]);
     assert.equal(await waitFor('the import said', () => note(fresh, 'flash')), 'Imported 2 saved games.');
     await named(fresh, 'l', 'Ace');
-    const loaded = await waitFor('the loaded status row', async () => {
-      const [row] = await canvasRows(fresh, 1);
-      return row.match(/Hits: +\d+ \/ \d+/)?.[0] === saved.match(/Hits: +\d+ \/ \d+/)[0] && row;
-    });
+    const hits = (row) => row.match(/Hits: +\d+ \/ \d+/)?.[0];
+    const [loaded] = await rowsRead(fresh, 'the loaded status row', [1], ([row]) => hits(row) === hits(saved));
     assert.equal(loaded.replace(/Time: *\S+/, ''), saved.replace(/Time: *\S+/, ''), 'the same numbers');
     await fresh.close();
   } finally {
@@ -106,14 +98,11 @@ test('a file that is no save is refused whole, its name shown with its odd chara
       fs.writeFileSync(file, bytes);
       const [picker] = await Promise.all([page.waitForFileChooser(), page.click('#import')]);
       await picker.accept([file]);
-      assert.equal(await waitFor(`the refusal of ${name}`, async () => {
-        const shown = await note(page, 'flash');
-        return shown?.startsWith('Nothing') && shown;
-      }), said);
-      await waitFor('the note gone', async () => (await note(page, 'flash')) === null);
+      assert.equal(await waitUntil(`the refusal of ${name}`, () => note(page, 'flash'), (shown) => shown?.startsWith('Nothing')), said);
+      await waitUntil('the note gone', () => note(page, 'flash'), (shown) => shown === null);
     }
     await named(page, 'l', 'Bad');
-    await waitFor('nothing saved under the name', async () => (await heard(page)).includes('No game is saved under that name.'));
+    await waitUntil('nothing saved under the name', () => heard(page), (lines) => lines.includes('No game is saved under that name.'));
     await page.close();
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });

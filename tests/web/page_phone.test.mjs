@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { control, look, openGame, phone, rowStarting, startPlay, waitFor } from './lib/game_page.mjs';
+import { control, look, openGame, phone, rowStarting, startPlay, waitUntil } from './lib/game_page.mjs';
 import { pageSuite } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -52,13 +52,13 @@ test('the screen is kept awake in play, let go while paused and taken again afte
   });
   const locks = () => look(page, () => kvLocks.join(' '));
   await startPlay(page);
-  await waitFor('the lock taken in play', async () => (await locks()) === 'taken');
+  await waitUntil('the lock taken in play', locks, (l) => l === 'taken');
   await page.keyboard.press('F10');
-  await waitFor('the lock let go while paused', async () => (await locks()) === 'taken released');
+  await waitUntil('the lock let go while paused', locks, (l) => l === 'taken released');
   await page.keyboard.press('F10');
-  await waitFor('the lock taken again', async () => (await locks()) === 'taken released taken');
+  await waitUntil('the lock taken again', locks, (l) => l === 'taken released taken');
   await page.keyboard.press('q');
-  await waitFor('the lock let go at the end', async () => (await locks()) === 'taken released taken released');
+  await waitUntil('the lock let go at the end', locks, (l) => l === 'taken released taken released');
   await page.close();
 });
 
@@ -69,7 +69,7 @@ test('the picture stays put while a name is typed', async () => {
   const before = await where();
   await page.tap(control('Menu'));
   await page.tap(control('Save'));
-  await waitFor('the name asked for', () => look(page, () => document.body.dataset.wait === 'line'));
+  await waitUntil('the name asked for', () => look(page, () => document.body.dataset.wait ?? null), (w) => w === 'line');
   await page.keyboard.sendCharacter('Ann');
   assert.equal(await where(), before);
   await page.close();

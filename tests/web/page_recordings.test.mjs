@@ -124,7 +124,7 @@ test('a long file that is no recording is kept whole, refused naming the player\
     assert.match(message, /^The recording "big\.rec" cannot be watched: line 1: .*\\x01\\x02/, message);
     assert.doesNotMatch(message, /recordings\//, 'no path of the page\'s own');
     assert.equal(await look(page, () => document.body.classList.contains('watching')), false, 'no speed buttons');
-    await waitFor('a game instead', async () => (await heard(page)).some((t) => t.includes('Do you need Instructions')));
+    await waitUntil('a game instead', () => heard(page), (lines) => lines.some((t) => t.includes('Do you need Instructions')));
     await page.close();
   }));
 
