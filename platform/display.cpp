@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/pixel_coord.h"
+#include "platform/text_grid.h"
 #include "platform/vga_palette.h"
 
 namespace kv {
@@ -73,7 +74,39 @@ std::optional<std::span<const ScreenChange>> Screen::changes_since(std::uint64_t
                                        static_cast<std::size_t>(changes_.end() - first));
 }
 
-Screen::Screen() : pixels_(640 * 400, 0), palette_(default_16_colours()) {}
+Screen::Screen() : pixels_(640 * 400, 0), palette_(default_16_colours()) {
+  forget_printed();
+}
+
+std::optional<unsigned char> Screen::printed(int row, int column) const {
+  const int columns = text_columns(mode_);
+  if (row < 1 || row > text_rows(mode_) || column < 1 || column > columns) return std::nullopt;
+  const std::int16_t code = printed_[static_cast<std::size_t>((row - 1) * columns + column - 1)];
+  if (code < 0) return std::nullopt;
+  return static_cast<unsigned char>(code);
+}
+
+void Screen::note_printed(int row, int column, unsigned char code) {
+  const int columns = text_columns(mode_);
+  if (row < 1 || row > text_rows(mode_) || column < 1 || column > columns) return;
+  printed_[static_cast<std::size_t>((row - 1) * columns + column - 1)] = code;
+}
+
+void Screen::forget_printed() {
+  printed_.assign(static_cast<std::size_t>(text_columns(mode_) * text_rows(mode_)), -1);
+}
+
+void Screen::forget_printed(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  const std::int64_t h = cell_height(mode_);
+  const std::int64_t first_column = (x0 + kCellWidth - 1) / kCellWidth;
+  const std::int64_t last_column =
+      std::min<std::int64_t>((x1 + 1) / kCellWidth, text_columns(mode_)) - 1;
+  const std::int64_t first_row = (y0 + h - 1) / h;
+  const std::int64_t last_row = std::min<std::int64_t>((y1 + 1) / h, text_rows(mode_)) - 1;
+  for (std::int64_t r = first_row; r <= last_row; ++r)
+    for (std::int64_t c = first_column; c <= last_column; ++c)
+      printed_[static_cast<std::size_t>(r * text_columns(mode_) + c)] = -1;
+}
 
 int Screen::highest_attribute() const {
   return mode_ == ScreenMode::mode13 ? 255 : 15;
@@ -95,6 +128,7 @@ Status Screen::set_screen_mode(int mode) {
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
   palette_ = mode == 13 ? default_256_colours() : default_16_colours();
   cursor_ = TextCursor{};
+  forget_printed();
   mark_everything();
   return Status::ok;
 }
@@ -103,6 +137,7 @@ void Screen::clear_screen() {
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
   cursor_.row = 1;
   cursor_.column = 1;
+  forget_printed();
   mark(0, 0, width_ - 1, height_ - 1);
 }
 
@@ -137,6 +172,7 @@ Status Screen::fill_box(float x1, float y1, float x2, float y2, float colour) {
       std::memset(row, *a, n);
     }
   }
+  forget_printed(left, top, right, bottom);
   mark(left, top, right, bottom);
   return Status::ok;
 }
@@ -168,6 +204,12 @@ void Screen::scroll_up(int rows) {
   }
   std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(kept * row_bytes), pixels_.end(),
             std::uint8_t{0});
+  // The printed cells go up with their text rows; the text painter scrolls whole rows.
+  const std::size_t columns = static_cast<std::size_t>(text_columns(mode_));
+  const std::size_t gone =
+      std::min(static_cast<std::size_t>(rows / cell_height(mode_)) * columns, printed_.size());
+  std::copy(printed_.begin() + static_cast<std::ptrdiff_t>(gone), printed_.end(), printed_.begin());
+  std::fill(printed_.end() - static_cast<std::ptrdiff_t>(gone), printed_.end(), std::int16_t{-1});
   mark(0, 0, width_ - 1, height_ - 1);
 }
 

@@ -119,6 +119,14 @@ class Screen {
   Status capture_sprite(float x1, float y1, float x2, float y2, Sprite& out) const;
   Status put_sprite(float x, float y, const Sprite& sprite);
 
+  // What the text painter last printed in a cell (1-based row and column of the mode's
+  // text grid): nothing where it printed nothing since the mode was set or the screen
+  // cleared, or where a box has been filled over the whole cell since. Lets a reader of
+  // the screen hear the game's words under whatever is drawn across them.
+  std::optional<unsigned char> printed(int row, int column) const;
+  // For the text painter: it printed `code` in that cell.
+  void note_printed(int row, int column, unsigned char code);
+
   // Scrolls the pixels up by `rows` pixel rows, filling the bottom with attribute 0
   // (the start text screen scrolls like a console).
   void scroll_up(int rows);
@@ -155,6 +163,10 @@ class Screen {
   // One line in the machine's order, the style's bit positions counted on from
   // `phase`; answers how many positions the line used up. Pixels off the screen
   // are skipped without being visited one by one.
+  // Forgets what was printed (see printed): in every cell, or in the cells that lie
+  // wholly inside columns x0..x1, rows y0..y1.
+  void forget_printed();
+  void forget_printed(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   std::int64_t draw_segment(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                             std::uint8_t attribute, std::uint16_t pattern, std::int64_t phase);
 
@@ -164,6 +176,7 @@ class Screen {
   std::vector<std::uint8_t> pixels_;
   std::array<Rgb, 256> palette_{};
   TextCursor cursor_;
+  std::vector<std::int16_t> printed_;  // each cell's printed code page byte, row by row; -1 none
   std::uint64_t generation_ = 0;
   std::vector<ScreenChange> changes_;  // every change after generation known_from_
   std::uint64_t known_from_ = 0;

@@ -63,6 +63,7 @@ void Text::put_char(unsigned char code) {
   const int h = cell_height(mode);
   const int x0 = (cur.column - 1) * kCellWidth, y0 = (cur.row - 1) * h;
   screen_.paint_glyph(x0, y0, glyph_rows(mode, code), h, static_cast<std::uint8_t>(cur.attribute));
+  screen_.note_printed(cur.row, cur.column, code);
   ++cur.column;
 }
 
@@ -76,6 +77,8 @@ std::size_t Text::put_blanks(std::size_t count) {
   const std::size_t n = std::min(count, static_cast<std::size_t>(columns() - cur.column + 1));
   screen_.paint_blank((cur.column - 1) * kCellWidth, (cur.row - 1) * h,
                       static_cast<int>(n) * kCellWidth, h);
+  for (std::size_t i = 0; i < n; ++i)
+    screen_.note_printed(cur.row, cur.column + static_cast<int>(i), ' ');
   cur.column += static_cast<int>(n);
   return n;
 }

@@ -3,9 +3,10 @@
 # folder given): kestrav.html, kestrav.js and kestrav.wasm, the web app's manifest,
 # its icons and the question it starts with (both drawn by the game itself, through a
 # native build in build-web/native/) and the service worker that keeps them for
-# playing offline. Any static web server can serve the folder (python3 -m http.server
-# -d build-web, then open http://localhost:8000/kestrav.html). Prints each file's
-# size, raw and compressed. JOBS sets how many compilers run at once (all the cores
+# playing offline, and beside each of them that compresses its gzip and brotli copies.
+# Any static web server can serve the folder (python3 -m http.server -d build-web, then
+# open http://localhost:8000/kestrav.html; docs/web.md says how a server hands out the
+# compressed copies). Prints each file's size, raw and compressed. JOBS sets how many compilers run at once (all the cores
 # by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,11 +40,6 @@ files=(kestrav.html kestrav.js kestrav.wasm kestrav.webmanifest kestrav-192.png 
 digest=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
 sed "s/@DIGEST@/$digest/" platform/web/kestrav-sw.js >"$out/kestrav-sw.js"
 
-total=0
-for f in "${files[@]}" kestrav-sw.js; do
-  raw=$(stat -c %s "$out/$f")
-  packed=$(gzip -9 -c "$out/$f" | wc -c)
-  total=$((total + packed))
-  printf '%-19s %8d bytes, %8d compressed\n' "$f" "$raw" "$packed"
-done
-printf '%-19s %8s        %8d compressed\n' "together" "" "$total"
+# Beside each file that is not compressed already, its gzip and brotli copies for a
+# server that serves them (docs/web.md); the pictures are compressed PNGs.
+node scripts/lib/compressed-copies.mjs "$out"/{kestrav.html,kestrav.js,kestrav.wasm,kestrav.webmanifest,kestrav-sw.js}

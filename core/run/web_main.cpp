@@ -1,13 +1,19 @@
 // kestrav.html: KESTRAVONDEL! in a browser tab. The page's own part of a game: the
-// test hook's set-up, the saves' drive in the browser's storage, the recording every
-// game leaves (or the one the player watches), and the page told how the game ended.
+// test hook's set-up, the saves' drive in the browser's storage (and the check of a save
+// the player imports), the recording every game leaves (or the one the player watches),
+// and the page told how the game ended.
+#include <emscripten.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
+#include "core/save_import.h"
 #include "core/state_dump.h"
+#include "platform/replay/quoted_text.h"
 #include "platform/web/page.h"
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
@@ -30,7 +36,29 @@ kv::RecordedPlay::Files recording_files() {
   return {kRecordingPath, "", ""};
 }
 
+// Why the recording cannot be watched, naming it by the player's own file, not by where
+// the page put it.
+std::string refused_recording(std::string why) {
+  char* name = kv_page_watched_name();
+  const std::string named = kv::quoted_path(name);
+  std::free(name);
+  const std::string written = std::string(kWatchedPath) + ": ";
+  if (why.starts_with(written)) why = why.substr(written.size());
+  return "The recording " + named + " cannot be watched: " + why;
+}
+
 }  // namespace
+
+// For the page's import of saved games (page_files.js): why `length` bytes at `bytes`
+// cannot be the game's save `file_name`, "" when they can. The answer lasts until the
+// next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kv_save_problem(const char* file_name,
+                                                            const char* bytes, int length) {
+  static std::string answer;
+  answer = kv::imported_save_problem(file_name,
+                                     std::string_view(bytes, static_cast<std::size_t>(length)));
+  return answer.c_str();
+}
 
 int main() {
   kv::WebTestSetup setup;
@@ -44,9 +72,11 @@ int main() {
   kv::RecordedPlay recorded;
   kv::RecordedPlay::Files files = recording_files();
   if (const std::string why = recorded.prepare(files); !why.empty()) {
-    kv_page_message(("The recording cannot be watched: " + why).c_str());
+    kv_page_message(refused_recording(why).c_str());
     files = {kRecordingPath, "", ""};
     recorded.prepare(files);
+  } else if (!files.replay.empty()) {
+    kv_page_watching();
   }
 
   kv::WebBackend backend(std::move(setup), test_hook);

@@ -9,8 +9,10 @@ var FILES = [
 ];
 
 self.addEventListener('install', function(event) {
-  // Fresh from the server, past the browser's own cache.
-  var fresh = FILES.map(function(f) { return new Request(f, {cache: 'reload'}); });
+  // As the server has them now: the browser's own copies, which the page has just
+  // fetched, once the server says they are still current (so a first visit does not
+  // fetch them twice), else the server's.
+  var fresh = FILES.map(function(f) { return new Request(f, {cache: 'no-cache'}); });
   event.waitUntil(caches.open(STORE)
                       .then(function(store) { return store.addAll(fresh); })
                       .then(function() { return self.skipWaiting(); }));

@@ -25,8 +25,13 @@ void kv_page_screenshot();
 void kv_page_recording(const char* path);
 // Writes the recording the player asked to watch to the file `path`: 1, or 0 when none
 // was asked for or it could not be had (the page then says why). Waits (Asyncify) for
-// one fetched from beside the page.
+// the page's storage, and for one fetched from beside the page.
 int kv_page_watched(const char* path);
+// The name of the player's file that kv_page_watched wrote, in UTF-8: a new string the
+// caller frees.
+char* kv_page_watched_name();
+// The recording is being watched: the page shows the buttons of its speed.
+void kv_page_watching();
 // The speed the player chose for watching a recording (1, 2, 4 or 16).
 double kv_page_speed();
 // The next press of the controls that is no key (a kv::PageControl), 0 when none waits.

@@ -15,7 +15,17 @@
   var body = document.body;
   var element = function(id) { return document.getElementById(id); };
 
+  // Until the game first says what it waits for it hears no key: the last one pressed
+  // (on the controls before the game's code came, too) waits for its first wait for a
+  // key.
+  var listening = false;
+  var early = kvEarlyKey;  // (the page's first script keeps it, shell.html)
+  kvControls = true;
   function press(key, repeat) {
+    if (!listening) {
+      early = key;
+      return;
+    }
     var event = {key: key, repeat: !!repeat, cancelable: true};
     window.dispatchEvent(new KeyboardEvent('keydown', event));
   }
@@ -94,7 +104,7 @@
     wait = event.detail;
     body.dataset.wait = wait;
     document.querySelectorAll('#actions [data-wait]').forEach(function(b) {
-      var unasked = b.dataset.wait !== wait;
+      var unasked = b.dataset.wait.split(' ').indexOf(wait) < 0;
       b.classList.toggle('unasked', unasked);
       b.disabled = unasked;
       if (unasked) released(b);
@@ -102,6 +112,12 @@
     if (wait !== 'line') {
       typing.tabIndex = -1;
       if (document.activeElement === typing) typing.blur();
+    }
+    // (Handed over once the game waits for a key, and has let go of any typed before.)
+    listening = true;
+    if (early && wait !== 'play') {
+      setTimeout(press, 0, early);
+      early = null;
     }
   });
 
@@ -204,9 +220,9 @@
       stepWeapon(Number(button.dataset.weapon));
       return;
     }
-    if (button.id === 'menu-recording') {
+    if (button.dataset.event) {  // the page's own: the recording, export, import
       showMenu(false);
-      window.dispatchEvent(new CustomEvent('kestrav-save-recording'));
+      window.dispatchEvent(new CustomEvent(button.dataset.event));
       return;
     }
     if (!button.dataset.key) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/screen_reader.h"
@@ -11,58 +12,66 @@ namespace kv {
 
 namespace {
 
-struct RowWords {
-  std::string text;      // the row's words, blanks run together
-  bool covered = false;  // a cell beside a character could not be read
-};
+// The code page's three characters that show nothing.
+bool blank(unsigned char c) {
+  return c == 0 || c == ' ' || c == 255;
+}
 
-RowWords read_row(const Screen& screen, int row) {
-  RowWords out;
-  const int columns = text_columns(screen.mode());
-  std::vector<std::optional<char>> cells;
-  for (int c = 1; c <= columns; ++c) cells.push_back(read_cell(screen, row, c));
-  const auto shown = [&](int c) {
-    return c >= 0 && c < columns && cells[c] && *cells[c] != ' ' &&
-           static_cast<unsigned char>(*cells[c]) >= 32;
-  };
-  for (int c = 0; c < columns; ++c) {
-    const bool blank = !shown(c);
-    if (!cells[c] && (shown(c - 1) || shown(c + 1))) out.covered = true;
-    if (blank && (out.text.empty() || out.text.back() == ' ')) continue;
-    out.text += blank ? std::string(" ") : cp437_to_utf8(*cells[c]);
+// The character a player reads in a cell, nothing for a blank: the one the game printed
+// there, unless the cell now shows a blank (drawn over in black); where it printed
+// nothing, what the pixels show, if that is a character and no picture of one.
+std::optional<unsigned char> cell_character(const Screen& screen, int row, int column) {
+  const std::optional<char> read = read_cell(screen, row, column);
+  const std::optional<unsigned char> printed = screen.printed(row, column);
+  if (printed) {
+    if (blank(*printed) || (read && blank(static_cast<unsigned char>(*read)))) return std::nullopt;
+    return printed;
   }
-  if (!out.text.empty() && out.text.back() == ' ') out.text.pop_back();
-  // A word is two letters side by side.
-  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-  const bool word = std::adjacent_find(out.text.begin(), out.text.end(), [&](char a, char b) {
-                      return letter(a) && letter(b);
-                    }) != out.text.end();
-  if (!word) out = {};
-  return out;
+  if (!read || static_cast<unsigned char>(*read) < 32 || blank(static_cast<unsigned char>(*read)))
+    return std::nullopt;
+  return static_cast<unsigned char>(*read);
+}
+
+// A row's words, blanks run together; "" when there is no word (two letters side by
+// side) on it.
+std::string read_row(const Screen& screen, int row) {
+  std::string text;
+  bool word = false;
+  bool letter_before = false;
+  for (int c = 1; c <= text_columns(screen.mode()); ++c) {
+    const std::optional<unsigned char> code = cell_character(screen, row, c);
+    if (!code) {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+      letter_before = false;
+      continue;
+    }
+    const bool letter = std::isalpha(*code) != 0;
+    word = word || (letter && letter_before);
+    letter_before = letter;
+    text += cp437_to_utf8(static_cast<char>(*code));
+  }
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return word ? text : std::string();
 }
 
 }  // namespace
 
-std::optional<std::string> ScreenAnnouncer::changes(const Screen& screen, int first_row,
-                                                    bool as_they_are) {
+std::string ScreenAnnouncer::changes(const Screen& screen, int first_row) {
   const int rows = text_rows(screen.mode());
   if (screen.mode() != mode_ || heard_.size() != static_cast<std::size_t>(rows)) {
     heard_.assign(static_cast<std::size_t>(rows), std::string());
     mode_ = screen.mode();
   }
-  std::vector<std::string> now(heard_);
   std::string said;
   for (int row = std::max(first_row, 1); row <= rows; ++row) {
-    const RowWords words = read_row(screen, row);
-    std::string& heard = now[static_cast<std::size_t>(row - 1)];
-    if (words.text == heard) continue;
-    if (words.covered && !as_they_are) return std::nullopt;
-    heard = words.text;
-    if (words.text.empty()) continue;
+    std::string words = read_row(screen, row);
+    std::string& heard = heard_[static_cast<std::size_t>(row - 1)];
+    if (words == heard) continue;
+    heard = std::move(words);
+    if (heard.empty()) continue;
     if (!said.empty()) said += '\n';
-    said += words.text;
+    said += heard;
   }
-  heard_ = std::move(now);
   return said;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,14 +8,14 @@
 namespace kv {
 
 // What a screen reader should hear of the game's screen: the rows of text that changed
-// since it last heard, read from the pixels as a player reads them. Cells that hold no
-// character (a star, a ship) count as blanks, and a row with no word left is no text.
+// since it last heard, as the game printed them. A star, a ship or the enemy drawn
+// across the words changes nothing of them; words drawn over in black are gone. Where
+// the game printed nothing the pixels are read as a player reads them, and a row with
+// no word left is no text.
 class ScreenAnnouncer {
  public:
-  // The changed rows from `first_row` on, one a line, in UTF-8 ("" when none). Nothing,
-  // and nothing taken as heard, while something drawn across a row's words keeps them
-  // from being read, unless `as_they_are`.
-  std::optional<std::string> changes(const Screen& screen, int first_row, bool as_they_are);
+  // The changed rows from `first_row` on, one a line, in UTF-8 ("" when none).
+  std::string changes(const Screen& screen, int first_row);
 
  private:
   std::vector<std::string> heard_;  // each row as last heard

@@ -221,18 +221,13 @@ void WebBackend::pump(KeyBuffer& keys) {
 
 // What the game shows as it begins to wait for something else is said: its question,
 // its prompt, what a save or a load came to, the end of a life or of the game. In play
-// the status row is left to be looked at. Words something is drawn across (a star
-// passing) are read again at the next pictures, for a few frames at most.
+// the status row is left to be looked at.
 void WebBackend::say_what_changed(const Screen& screen) {
-  constexpr int kLooksAtCoveredWords = 30;
   if (!announce_) return;
-  const int first_row = shown_wait_ == static_cast<int>(KeyWait::play) ? 2 : 1;
-  const std::optional<std::string> text =
-      announcer_.changes(screen, first_row, ++announce_looks_ >= kLooksAtCoveredWords);
-  if (!text) return;
   announce_ = false;
-  announce_looks_ = 0;
-  if (!text->empty()) kv_page_say(text->c_str());
+  const int first_row = shown_wait_ == static_cast<int>(KeyWait::play) ? 2 : 1;
+  if (const std::string text = announcer_.changes(screen, first_row); !text.empty())
+    kv_page_say(text.c_str());
 }
 
 void WebBackend::present(const Screen& screen) {

@@ -98,8 +98,7 @@ class WebBackend final : public Backend {
   bool paused_ = false;
   int shown_wait_ = -1;  // the key wait the page was last told of
   ScreenAnnouncer announcer_;
-  bool announce_ = false;   // the wait changed: the screen's new text is to be said
-  int announce_looks_ = 0;  // the looks at it so far
+  bool announce_ = false;  // the wait changed: the screen's new text is to be said
   std::function<int()> weapon_digit_;
 
   const Screen* screen_ = nullptr;  // the picture the game last presented

@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
       if (e) e.hidden = true;
     },
     audio: null,
+    watched: null,  // the name of the recording being watched
     held: false,
     image: null,
     shown: false,
@@ -46,6 +47,7 @@ mergeInto(LibraryManager.library, {
     kvPage.show('ended');
     var again = kvPage.element('again');
     if (again) again.focus();
+    kvPage.tell('kestrav-ended');
     var test = kvPage.test();
     if (test) test.ended = true;
   },
@@ -95,40 +97,82 @@ mergeInto(LibraryManager.library, {
 
   // The recording the player asked to watch, written to `path`: one opened from a file
   // (the page's controls kept it for the reload that starts it) or named in the address
-  // (?watch=NAME: a file beside the page, its name only). 1 when there is one; 0 when
-  // none was asked for or it could not be had, the page saying why.
+  // (?watch=NAME: a file beside the page, its name only), fetched with its progress on
+  // the page and refused as soon as it proves longer than a recording can be. 1 when
+  // there is one; 0 when none was asked for or it could not be had, the page saying why.
   kv_page_watched__deps: ['$kvPage', '$FS'],
   kv_page_watched: function(path) {
     var file = UTF8ToString(path);
-    var failed = function(why) {
-      kvPage.show('message', why);
-      return 0;
+    var limit = kvPageFiles.recordingLimit;
+    var refused = function(why) { throw new Error(why); };
+    var fetched = function(name) {
+      if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,99}$/.test(name) || name.indexOf('..') >= 0)
+        refused('A recording to watch is named by its file beside the page (letters, digits, ' +
+                '"-", "_" and "."): "' + name + '" is not one.');
+      var tooLong = 'The recording "' + name + '" is longer than 16 MiB: too long to be a recording.';
+      var unfetched = function(why) { return 'The recording "' + name + '" could not be fetched: ' + why + '.'; };
+      return fetch(name, {credentials: 'same-origin'}).then(function(response) {
+        if (!response.ok) refused(unfetched('the server answered ' + response.status));
+        var size = Number(response.headers.get('content-length'));
+        if (size > limit) refused(tooLong);
+        var reader = response.body.getReader();
+        var pieces = [];
+        var got = 0;
+        var next = function() {
+          return reader.read().then(function(piece) {
+            if (piece.done) {
+              var bytes = new Uint8Array(got);
+              pieces.reduce(function(at, p) { bytes.set(p, at); return at + p.length; }, 0);
+              return {name: name, bytes: bytes};
+            }
+            got += piece.value.length;
+            if (got > limit) {
+              reader.cancel().catch(function() {});
+              refused(tooLong);
+            }
+            pieces.push(piece.value);
+            var mb = function(n) { return (n / 1048576).toFixed(1); };
+            kvPage.tell('kestrav-note', 'Fetching the recording "' + name + '": ' + mb(got) + ' MB' +
+                        (size > 0 ? ' of ' + mb(size) : '') + '…');
+            return next();
+          });
+        };
+        return next();
+      }, function(error) { refused(unfetched(error.message)); });
     };
-    var write = function(bytes) {
-      FS.writeFile(file, bytes);
-      document.body.classList.add('watching');
-      return 1;
-    };
-    var opened = {bytes: null};  // the page's controls fill it in with one opened
-    kvPage.tell('kestrav-watch', opened);
-    if (opened.bytes) return write(opened.bytes);
-    var name = new URLSearchParams(location.search).get('watch');
-    if (name === null) return 0;
-    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,99}$/.test(name) || name.indexOf('..') >= 0)
-      return failed('A recording to watch is named by its file beside the page (letters, digits, ' +
-                    '"-", "_" and "."): "' + name + '" is not one.');
+    // (All of it inside the sleep, which the call that ends the sleep does not run again.)
     return Asyncify.handleSleep(function(wakeUp) {
-      fetch(name, {credentials: 'same-origin'})
-          .then(function(response) {
-            if (!response.ok) throw new Error('the server answered ' + response.status);
-            return response.arrayBuffer();
-          })
-          .then(function(buffer) { wakeUp(write(new Uint8Array(buffer))); },
-                function(error) {
-                  wakeUp(failed('The recording "' + name + '" could not be fetched: ' + error.message + '.'));
-                });
+      var opened = {kept: null};  // the page's controls fill it in (page_files.js)
+      kvPage.tell('kestrav-watch', opened);
+      var named = new URLSearchParams(location.search).get('watch');
+      if (!opened.kept && named === null) return wakeUp(0);
+      Promise.resolve(opened.kept)
+          .then(function(kept) { return kept || (named === null ? null : fetched(named)); })
+          .then(function(recording) {
+            if (!recording) return wakeUp(0);
+            FS.writeFile(file, recording.bytes);
+            kvPage.watched = recording.name;
+            wakeUp(1);
+          }, function(error) {
+            kvPage.show('message', error.message);
+            wakeUp(0);
+          });
     });
   },
+
+  // The name of the player's file that kv_page_watched wrote, as a new C string (the
+  // caller frees it).
+  kv_page_watched_name__deps: ['$kvPage'],
+  kv_page_watched_name: function() {
+    var name = kvPage.watched || '';
+    var size = lengthBytesUTF8(name) + 1;
+    var out = _malloc(size);
+    stringToUTF8(name, out, size);
+    return out;
+  },
+
+  // The recording is being watched: the page shows the buttons of its speed.
+  kv_page_watching: function() { document.body.classList.add('watching'); },
 
   // The speed the player chose for watching a recording.
   kv_page_speed: function() {
@@ -210,6 +254,7 @@ mergeInto(LibraryManager.library, {
     if (!kvPage.shown) {
       kvPage.shown = true;
       performance.mark('kestrav-first-picture');  // for scripts/bench-web-first-picture.sh
+      kvPage.tell('kestrav-shown');
     }
   },
 

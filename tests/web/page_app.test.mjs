@@ -75,7 +75,7 @@ test('after one visit, a reload with the network off reaches play', async () => 
   await page.close();
 });
 
-test('a first visit fetches the game\'s code once: the page takes it from what the worker stored', async () => {
+test('a first visit asks for the game\'s code at once, not after the worker, and each file comes over the network once, compressed', async () => {
   const server = await serve(process.env.KESTRAV_WEB_DIR);
   const chromium = await startBrowser();
   try {
@@ -84,9 +84,15 @@ test('a first visit fetches the game\'s code once: the page takes it from what t
     const kept = () =>
       look(page, async () => ({ caches: (await caches.keys()).length, controlled: navigator.serviceWorker.controller !== null }));
     await waitUntil('the page\'s files kept', kept, ({ caches, controlled }) => caches > 0 && controlled);
-    const asked = (file) => server.requests.filter((r) => r === `/${file}`).length;
+    const asked = server.requests.join(' ');
+    const first = (file) => server.requests.indexOf(`/${file}`);
     for (const file of ['kestrav.js', 'kestrav.wasm'])
-      assert.equal(asked(file), 1, `${file} fetched once: ${server.requests.join(' ')}`);
+      assert.ok(first(file) >= 0 && first(file) < first('kestrav-sw.js'), `${file} asked for before the worker: ${asked}`);
+    for (const file of pageFiles()) {
+      const bodies = server.sent.filter((s) => s.name === `/${file}` && s.status === 200);
+      assert.equal(bodies.length, 1, `${file} sent once: ${JSON.stringify(server.sent)}`);
+      if (!file.endsWith('.png')) assert.match(bodies[0].encoding, /^(br|gzip)$/, `${file} compressed`);
+    }
     await page.close();
   } finally {
     await chromium.close();

@@ -109,3 +109,38 @@ test('a link to a recording served beside the page plays it to its game\'s end',
       await server.close();
     }
   }));
+
+test('a long file that is no recording is kept whole, refused naming the player\'s file with its bytes escaped, and the page plays a game', () =>
+  withFolder(async (dir) => {
+    const file = path.join(dir, 'big.rec');
+    const junk = Buffer.alloc(6 << 20, 'x');
+    junk.write('\x01\x02 junk\n', 0, 'latin1');
+    fs.writeFileSync(file, junk);
+    const page = await openGame(suite.browser, suite.server.url);
+    await waitFor('the page', () => look(page, () => document.getElementById('watch') !== null));
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#watch')]);
+    await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
+    const message = await waitFor('the refusal', () => note(page, 'message'));
+    assert.match(message, /^The recording "big\.rec" cannot be watched: line 1: .*\\x01\\x02/, message);
+    assert.doesNotMatch(message, /recordings\//, 'no path of the page\'s own');
+    assert.equal(await look(page, () => document.body.classList.contains('watching')), false, 'no speed buttons');
+    await waitUntil('a game instead', () => heard(page), (lines) => lines.some((t) => t.includes('Do you need Instructions')));
+    await page.close();
+  }));
+
+test('a linked recording longer than 16 MiB is refused before it has come', () =>
+  withFolder(async (dir) => {
+    copyBuild(dir);
+    fs.writeFileSync(path.join(dir, 'huge.rec'), Buffer.alloc(20 << 20, 'x'));
+    const server = await serve(dir);
+    try {
+      const page = await suite.browser.newPage();
+      await page.goto(`${server.url}kestrav.html?watch=huge.rec`);
+      assert.equal(await waitFor('the refusal', () => note(page, 'message')),
+        'The recording "huge.rec" is longer than 16 MiB: too long to be a recording.');
+      assert.equal(await look(page, () => document.body.classList.contains('watching')), false, 'no speed buttons');
+      await page.close();
+    } finally {
+      await server.close();
+    }
+  }));
