@@ -1,0 +1,96 @@
+#include "scores/replay_check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "core/run/game_run.h"
+#include "core/run/recorded_play.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/replay/key_recorder.h"
+#include "platform/replay/key_script.h"
+
+namespace kv {
+
+namespace {
+
+// How long a replayed game may wait after its recording's last key before the replay
+// gives up on it (of the game's virtual time, which passes in an instant).
+constexpr double kIdleEnd = 600.0;
+
+ReplayVerdict refused(int status, std::string reason) {
+  ReplayVerdict v;
+  v.status = status;
+  v.reason = std::move(reason);
+  return v;
+}
+
+const char* outcome_word(EndReason reason) {
+  switch (reason) {
+    case EndReason::victory:
+      return "victory";
+    case EndReason::death:
+      return "death";
+    case EndReason::quit:
+      return "quit";
+    case EndReason::outside:
+      break;
+  }
+  return "closed";
+}
+
+std::string hex16(std::uint64_t v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+}  // namespace
+
+ReplayVerdict check_recording(std::string_view text) {
+  KeyScript script;
+  try {
+    script = parse_key_script(text);
+  } catch (const KeyScriptError& e) {
+    return refused(400, std::string("not a recording this board takes: ") + e.what());
+  }
+  if (const std::string problem = recording_problem(script); !problem.empty())
+    return refused(400, problem);
+  const RunEnd recorded_end = *script.end;
+  const std::uint64_t skips = script.skips.size();
+
+  HeadlessOptions options;
+  options.start_time_of_day = *script.start_time_of_day;
+  options.idle_end_s = kIdleEnd;
+  options.keep_sound_log = false;
+  HeadlessBackend backend(options);
+  RecordedPlay recorded;
+  recorded.prepare({"", "the recording", ""}, std::move(script));
+  recorded.name_save_dir(false);
+
+  ReplayVerdict verdict;
+  RunHooks hooks;
+  hooks.game_ended = [&verdict](const Game& g) {
+    VerifiedGame& game = verdict.game;
+    game.score = std::llround(g.s.score);
+    game.level = static_cast<int>(std::lround(g.s.level)) + 1;
+    game.frames = g.frames;
+    game.cheat = g.s.cheat_mode == -1;
+  };
+  const RunOutcome outcome = run_game(backend, recorded, hooks);
+  if (!outcome.stopped_by.empty()) return refused(422, "the replay stopped: " + outcome.stopped_by);
+  // A replay says something only when it went otherwise than its recording, or was
+  // stopped before the recording's end.
+  if (outcome.status != 0 || !outcome.messages.empty()) {
+    std::string why = outcome.messages.empty() ? "the replay went otherwise than its recording"
+                                               : outcome.messages.front();
+    return refused(422, why);
+  }
+  verdict.accepted = true;
+  verdict.game.outcome = outcome_word(outcome.reason);
+  verdict.game.clock_skips = skips;
+  verdict.game.checksum = hex16(recorded_end.checksum);
+  return verdict;
+}
+
+}  // namespace kv

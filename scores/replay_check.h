@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// What the replay of a submitted recording showed at its end: the game as the board
+// lists it. Nothing in it is taken from the submitter's word.
+struct VerifiedGame {
+  long long score = 0;
+  int level = 0;        // the level the status line showed last (`level` + 1)
+  std::string outcome;  // "victory", "death", "quit" or "closed" (the window closed)
+  std::uint64_t frames = 0;
+  bool cheat = false;             // cheat mode was on at the end
+  std::uint64_t clock_skips = 0;  // where the machine fell behind and the clock moved on
+  std::string checksum;           // the end line's, 16 hex digits
+};
+
+// A recording checked: accepted with what its replay showed, or refused with the HTTP
+// status to answer and the reason, in one line.
+struct ReplayVerdict {
+  bool accepted = false;
+  int status = 0;  // a refusal's: 400 not a recording, 422 it does not replay
+  std::string reason;
+  VerifiedGame game;
+};
+
+// Replays `recording` with the game's own code on the headless machine (in this
+// process: the board runs it in a child with limits, replay_child.h) and says what it
+// showed, or why it is refused.
+ReplayVerdict check_recording(std::string_view recording);
+
+}  // namespace kv
