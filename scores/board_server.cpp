@@ -148,7 +148,7 @@ class Board {
     entry.name = req.get_param_value("name");
     entry.game = verdict.game;
     entry.recording = body;
-    entry.recording_hash = sha256_hex(body);
+    entry.recording_hash = sha256_hex(verdict.game.identity);
     entry.verified_by = game_version_words();
     entry.submitted = std::chrono::duration_cast<std::chrono::seconds>(
                           std::chrono::system_clock::now().time_since_epoch())
@@ -157,7 +157,7 @@ class Board {
     res.set_header("Location", "/" + recording_name(added.id));
     if (!added.added) {
       res.set_content("{\"added\": false, \"id\": " + std::to_string(added.id) +
-                          ", \"message\": \"this recording is listed already\"}\n",
+                          ", \"message\": \"this game is listed already\"}\n",
                       kJson);
       return;
     }

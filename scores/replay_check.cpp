@@ -6,6 +6,7 @@
 
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
+#include "platform/clock/time_of_day.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/replay/key_recorder.h"
 #include "platform/replay/key_script.h"
@@ -58,6 +59,7 @@ ReplayVerdict check_recording(std::string_view text) {
     return refused(400, problem);
   const RunEnd recorded_end = *script.end;
   const std::uint64_t skips = script.skips.size();
+  const double start = *script.start_time_of_day;
 
   HeadlessOptions options;
   options.start_time_of_day = *script.start_time_of_day;
@@ -86,10 +88,15 @@ ReplayVerdict check_recording(std::string_view text) {
                                                : outcome.messages.front();
     return refused(422, why);
   }
+  if (verdict.game.frames == 0) return refused(422, "the recording ends before its game is played");
   verdict.accepted = true;
   verdict.game.outcome = outcome_word(outcome.reason);
   verdict.game.clock_skips = skips;
   verdict.game.checksum = hex16(recorded_end.checksum);
+  verdict.game.identity = "clock " + time_of_day_text(start) + " end " +
+                          std::to_string(recorded_end.time_s) + " " + verdict.game.outcome +
+                          " frames " + std::to_string(recorded_end.frames) + " checksum " +
+                          verdict.game.checksum;
   return verdict;
 }
 

@@ -16,13 +16,16 @@ struct VerifiedGame {
   bool cheat = false;             // cheat mode was on at the end
   std::uint64_t clock_skips = 0;  // where the machine fell behind and the clock moved on
   std::string checksum;           // the end line's, 16 hex digits
+  // The game itself, whatever else its recording's text holds (comments, blanks): its
+  // start time, where it ended, its frames and its checksum. One game, one entry.
+  std::string identity;
 };
 
 // A recording checked: accepted with what its replay showed, or refused with the HTTP
 // status to answer and the reason, in one line.
 struct ReplayVerdict {
   bool accepted = false;
-  int status = 0;  // a refusal's: 400 not a recording, 422 it does not replay
+  int status = 0;  // a refusal's: 400 not a recording, 422 it does not replay as a game
   std::string reason;
   VerifiedGame game;
 };

@@ -36,7 +36,7 @@ struct NewEntry {
   std::string name;
   VerifiedGame game;
   std::string recording;
-  std::string recording_hash;  // SHA-256 of the recording, hex: one entry per recording
+  std::string recording_hash;  // SHA-256 of the game's identity, hex: one entry per game
   std::string verified_by;
   long long submitted = 0;
 };
@@ -48,8 +48,8 @@ class ScoreStore {
  public:
   virtual ~ScoreStore() = default;
 
-  // Adds `entry`, or finds the entry of the same recording: its id, and whether it was
-  // added now.
+  // Adds `entry`, or finds the entry of the same game: its id, and whether it was added
+  // now.
   struct Added {
     long long id = 0;
     bool added = false;
