@@ -42,6 +42,7 @@ test_packages=(
   wine64 unzip                                            # the Windows build's test under wine
   clang libclang-rt-14-dev                                # fuzz targets
   desktop-file-utils man-db dpkg-dev file debootstrap     # the package and its clean root
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql-15 # the score board and its tests
 )
 
 case "$what" in
