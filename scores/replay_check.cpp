@@ -1,6 +1,5 @@
 #include "scores/replay_check.h"
 
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -24,20 +23,6 @@ ReplayVerdict refused(int status, std::string reason) {
   v.status = status;
   v.reason = std::move(reason);
   return v;
-}
-
-const char* outcome_word(EndReason reason) {
-  switch (reason) {
-    case EndReason::victory:
-      return "victory";
-    case EndReason::death:
-      return "death";
-    case EndReason::quit:
-      return "quit";
-    case EndReason::outside:
-      break;
-  }
-  return "closed";
 }
 
 std::string hex16(std::uint64_t v) {
@@ -73,11 +58,7 @@ ReplayVerdict check_recording(std::string_view text) {
   ReplayVerdict verdict;
   RunHooks hooks;
   hooks.game_ended = [&verdict](const Game& g) {
-    VerifiedGame& game = verdict.game;
-    game.score = std::llround(g.s.score);
-    game.level = static_cast<int>(std::lround(g.s.level)) + 1;
-    game.frames = g.frames;
-    game.cheat = g.s.cheat_mode == -1;
+    static_cast<GameResult&>(verdict.game) = game_result(g, EndReason::outside);
   };
   const RunOutcome outcome = run_game(backend, recorded, hooks);
   if (!outcome.stopped_by.empty()) return refused(422, "the replay stopped: " + outcome.stopped_by);

@@ -4,16 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/run/game_result.h"
+
 namespace kv {
 
 // What the replay of a submitted recording showed at its end: the game as the board
 // lists it. Nothing in it is taken from the submitter's word.
-struct VerifiedGame {
-  long long score = 0;
-  int level = 0;        // the level the status line showed last (`level` + 1)
-  std::string outcome;  // "victory", "death", "quit" or "closed" (the window closed)
-  std::uint64_t frames = 0;
-  bool cheat = false;             // cheat mode was on at the end
+struct VerifiedGame : GameResult {
   std::uint64_t clock_skips = 0;  // where the machine fell behind and the clock moved on
   std::string checksum;           // the end line's, 16 hex digits
   // The game itself, whatever else its recording's text holds (comments, blanks): its

@@ -3,8 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/run/game_result.h"
 #include "core/run/game_run.h"
+#include "core/run/player_games.h"
 #include "core/run/recorded_play.h"
+#include "platform/files/file_reader.h"
+#include "platform/files/file_replacement.h"
+#include "platform/files/utf8_path.h"
 #include "platform/window/command_line.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/warnings.h"
@@ -29,20 +34,64 @@ int fail(const WindowMachine& machine, const std::string& why, int status) {
   return status;
 }
 
+// A game played in the window, kept in the player's table: recorded into the table's
+// folder (or, when the player records it elsewhere, copied there once it ends).
+class KeptGame {
+ public:
+  KeptGame(const CommandLine& command_line, Warnings& warnings)
+      : asked_(command_line.record_path), table_(player_games_folder()) {
+    if (!command_line.replay_path.empty()) return;
+    std::string why;
+    recording_ = table_.new_recording(why);
+    if (!why.empty()) warnings.warn(why + ": this game is not kept in your table");
+  }
+
+  std::string record_path() const {
+    return asked_.empty() && !recording_.empty() ? utf8_text(recording_) : asked_;
+  }
+  void ended(const Game& game) { result_ = game_result(game, EndReason::outside); }
+  // The game ended for `reason` and its recording is written: into the table with it.
+  void keep(EndReason reason, std::vector<std::string>& messages) {
+    if (recording_.empty() || !result_) return;
+    if (!asked_.empty()) {
+      const FileRead read = read_file(utf8_path(asked_), kRecordingLimit);
+      std::string why = read.ok() ? "" : read_failure(read, kRecordingLimit);
+      if (why.empty()) why = write_whole_file(recording_, read.bytes);
+      if (!why.empty()) {
+        messages.push_back("cannot keep the game in your table: " + why);
+        return;
+      }
+    }
+    result_->outcome = outcome_word(reason);
+    if (const std::string why =
+            table_.keep({*result_, date_now(), utf8_text(recording_.filename())});
+        !why.empty())
+      messages.push_back(why);
+  }
+
+ private:
+  std::string asked_;  // where the player asked the game to be recorded
+  PlayerGames table_;
+  std::filesystem::path recording_;  // the recording in the table's folder; empty: none
+  std::optional<GameResult> result_;
+};
+
 // The window shows the warnings while it is open, and no longer.
 struct ShownUntilClosed {
   Warnings& warnings;
   ~ShownUntilClosed() { warnings.show_in(nullptr); }
 };
 
-// What the command line changed is remembered once the window is open.
+// What the command line changed is remembered once the window is open. Every game
+// played (not a replay) is recorded into the player's table of games as well.
 int play(const CommandLine& command_line, const WindowMachine& machine) {
+  Warnings warnings;
+  KeptGame kept(command_line, warnings);
   RecordedPlay recorded;
-  if (const std::string why = recorded.prepare(
-          {command_line.record_path, command_line.replay_path, command_line.state_path});
+  if (const std::string why =
+          recorded.prepare({kept.record_path(), command_line.replay_path, command_line.state_path});
       !why.empty())
     return fail(machine, why, 2);
-  Warnings warnings;
   const SettingsRead read = read_window_settings(machine.settings_file);
   if (!read.warning.empty()) warnings.warn(read.warning);
   const WindowSettings wanted = with_command_line(read.settings, command_line);
@@ -62,8 +111,10 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
       backend->watch_weapon([&game] { return weapon_digit(game); });
     };
     hooks.tell = [&warnings](const std::string& note) { warnings.warn(note); };
+    hooks.game_ended = [&kept](const Game& game) { kept.ended(game); };
     RunOutcome outcome = run_game(*backend, recorded, hooks);
     std::vector<std::string>& messages = outcome.messages;
+    if (outcome.status == 0) kept.keep(outcome.reason, messages);
     if (!outcome.stopped_by.empty()) messages.push_back("the game stopped: " + outcome.stopped_by);
     int status = outcome.status;
     if (const std::string why = backend->machine_failure(); !why.empty()) {
@@ -88,6 +139,9 @@ int window_program(const std::vector<std::string_view>& args, const WindowMachin
       return 0;
     case CommandLine::Action::version:
       std::printf("kestrav %s\n", KESTRAV_VERSION);
+      return 0;
+    case CommandLine::Action::scores:
+      std::fputs(player_games_listing(PlayerGames(player_games_folder())).c_str(), stdout);
       return 0;
     case CommandLine::Action::fail:
       return fail(machine, command_line.error + " (kestrav --help lists the options)", 2);

@@ -41,6 +41,11 @@ const Option kOptions[] = {
        c.action = CommandLine::Action::version;
        return std::nullopt;
      }},
+    {"scores", "", "list your best games played here and end",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.action = CommandLine::Action::scores;
+       return std::nullopt;
+     }},
     {"fullscreen", "", "play on the full screen (remembered)",
      [](CommandLine& c, std::string_view) -> std::optional<std::string> {
        c.fullscreen = true;

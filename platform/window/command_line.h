@@ -10,7 +10,7 @@ namespace kv {
 // What the player asked for on kestrav's command line. Settings left unset come from
 // the remembered window settings (or their defaults).
 struct CommandLine {
-  enum class Action { play, help, version, fail };
+  enum class Action { play, help, version, scores, fail };
   Action action = Action::play;
   std::string error;  // Action::fail: what was wrong, in one line
 
