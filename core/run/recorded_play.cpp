@@ -5,6 +5,7 @@
 #include "platform/clock/time_of_day.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
+#include "platform/replay/game_version.h"
 #include "platform/replay/key_script_file.h"
 #include "platform/replay/quoted_text.h"
 
@@ -18,6 +19,16 @@ std::string unwritable(const char* option, const std::string& path) {
   return why.empty()
              ? why
              : std::string(option) + " " + quoted_path(path) + ": cannot write there: " + why;
+}
+
+// What a replay that went otherwise adds when another version of the game made the
+// recording: " (made by 1.0.0 (abc1234), replayed by 1.1.0 (def5678))".
+std::string other_version(const KeyScript& recording) {
+  const std::string here = game_version_words();
+  if (recording.made_by == here) return {};
+  const std::string made =
+      recording.made_by.empty() ? "an older version" : readable_version(recording.made_by);
+  return " (made by " + made + ", replayed by " + readable_version(here) + ")";
 }
 
 }  // namespace
@@ -90,7 +101,8 @@ int RecordedPlay::finish(const Game& g, EndReason reason, std::vector<std::strin
   const std::string difference = replay_difference(recorded, end);
   if (difference.empty()) return status;
   messages.push_back(files_.replay + ": line " + std::to_string(recorded.line) +
-                     ": the replay went otherwise than its recording: " + difference);
+                     ": the replay went otherwise than its recording: " + difference +
+                     other_version(*recording_));
   return 3;
 }
 

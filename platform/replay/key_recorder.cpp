@@ -5,6 +5,7 @@
 
 #include "platform/clock/time_of_day.h"
 #include "platform/replay/escaped_bytes.h"
+#include "platform/replay/game_version.h"
 #include "platform/replay/key_names.h"
 #include "platform/replay/not_loaded_words.h"
 
@@ -49,6 +50,7 @@ KeyRecorder::KeyRecorder(const std::filesystem::path& path, double start_time_of
   line("version " + std::to_string(kThisBuild.format) +
        " pause-step-ns=" + std::to_string(kThisBuild.pause_step_ns) +
        " cheat-key=" + std::string(1, kThisBuild.cheat_key));
+  line("made-by " + game_version_words());
   line("clock " + time_of_day_text(start_time_of_day));
 }
 

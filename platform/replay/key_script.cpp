@@ -119,6 +119,7 @@ class ScriptReader {
     const std::string_view first = take_word(rest);
     if (first == "version") return read_version(rest);
     if (first == "clock") return read_clock(rest);
+    if (first == "made-by") return read_made_by(rest);
     if (first == "clock-skip") return read_skip(rest);
     if (first == "end") return read_end(rest);
     if (first == "loaded") return read_load(rest, true);
@@ -181,6 +182,22 @@ class ScriptReader {
     }
     if (!step_given || !cheat_given)
       throw error("the version line needs pause-step-ns= and cheat-key=");
+  }
+
+  void read_made_by(std::string_view rest) {
+    bool seen = !out_.made_by.empty();
+    once(seen, "made-by");
+    const std::string_view release = take_word(rest);
+    const std::string_view revision = take_word(rest);
+    const auto plain = [](std::string_view w) {
+      return !w.empty() && w.size() <= 40 &&
+             w.find_first_not_of(
+                 "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.+~-") ==
+                 std::string_view::npos;
+    };
+    if (!plain(release) || !plain(revision) || !rest.empty())
+      throw error("expected made-by RELEASE REVISION");
+    out_.made_by = std::string(release) + " " + std::string(revision);
   }
 
   void read_clock(std::string_view rest) {

@@ -36,6 +36,8 @@ namespace kv {
 //
 //   version 3 pause-step-ns=N cheat-key=C   the format, and the build settings that
 //                                           change the game's pace and keys
+//   made-by RELEASE REVISION                the game's version that made the recording
+//                                           (game_version.h); older ones lack it
 //   clock HH:MM:SS.hh                       the time of day at the start of the run
 //   end TIME HOW frames F checksum C        how the run ended, its frame count and a
 //                                           checksum of its state there (16 hex digits)
@@ -122,6 +124,7 @@ struct KeyScript {
   std::optional<double> start_time_of_day;  // from the clock line
   bool has_version = false;                 // a version line (this build's) was there
   int format = 0;                           // the version line's format
+  std::string made_by;  // the made-by line's "RELEASE REVISION"; "" when it has none
   std::optional<RunEnd> end;
   int lines = 0;  // how many lines the script has
 };

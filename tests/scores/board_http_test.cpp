@@ -1,6 +1,7 @@
 // The score board driven over real HTTP: kestrav-scores started on a free port with a
 // data folder of the test's own, recordings made by kestrav-headless.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <mutex>
@@ -222,6 +223,45 @@ TEST(ScoreBoard, AKilledBoardKeepsEveryAcceptedEntryAndNoHalfOne) {
     EXPECT_NE(recording->body.find("\nend "), std::string::npos);
   }
   for (long long id : accepted) EXPECT_TRUE(listed.count(id)) << "entry " << id << " was lost";
+}
+
+// Changes the board's SQLite file as an older board would have left it.
+void run_sql(const std::filesystem::path& database, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(ScoreBoard, ANewVersionReplaysEveryEntryAgainAndListsApartThoseThatNoLongerReplay) {
+  TempFolder data;
+  {
+    BoardProcess board(data.path());
+    httplib::Client client = board.client();
+    ASSERT_EQ(submit(client, "Ace", quit_recording(1))->status, 201);
+    ASSERT_EQ(submit(client, "Bee", quit_recording(2))->status, 201);
+  }
+  // Entries of an older version; Bee's game no longer goes the same way on this one.
+  const std::filesystem::path database = data.path() / "kestrav-scores" / "scores.db";
+  run_sql(database, "UPDATE scores SET verified_by = '0.9.0 abc1234'");
+  run_sql(database,
+          "UPDATE scores SET recording = replace(recording, ' frames ', ' frames 1') "
+          "WHERE name = 'Bee'");
+  BoardProcess board(data.path());
+  httplib::Client client = board.client();
+  const Listed listed = listed_entries(client, "board");
+  ASSERT_EQ(listed.entries.size(), 1u);
+  EXPECT_EQ(listed.entries[0].name, "Ace");
+  EXPECT_NE(listed.entries[0].verified_by, "0.9.0 abc1234");
+  const Listed stale = listed_entries(client, "stale");
+  ASSERT_EQ(stale.entries.size(), 1u);
+  EXPECT_EQ(stale.entries[0].name, "Bee");
+  EXPECT_NE(stale.entries[0].note.find("went otherwise than its recording"), std::string::npos)
+      << stale.entries[0].note;
+  const auto table = client.Get("/");
+  ASSERT_TRUE(table);
+  EXPECT_NE(table->body.find("No longer replaying on this version"), std::string::npos);
 }
 
 }  // namespace

@@ -60,10 +60,15 @@ BoardProcess::BoardProcess(const std::filesystem::path& data, const std::vector<
     ADD_FAILURE() << "cannot start " << KESTRAV_SCORES_BIN;
     return;
   }
-  // The board says where it listens once it takes requests.
+  // The board says where it listens once it takes requests (after what it replayed
+  // again, if anything).
   std::string said;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kStartSeconds);
-  while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+  const auto told = [&said] {
+    const auto at = said.find("listening on");
+    return at != std::string::npos && said.find('\n', at) != std::string::npos;
+  };
+  while (!told() && std::chrono::steady_clock::now() < deadline) {
     pollfd fd{out[0], POLLIN, 0};
     if (poll(&fd, 1, 1000) <= 0) continue;
     char buf[256];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/replay/game_version.h"
 #include "tests/support/headless_run.h"
 
 namespace kv::test {
@@ -148,11 +149,20 @@ TEST(HeadlessReplay, ADamagedRecordingGetsOneLineSayingWhereAndWhat) {
     std::string says;
   };
   const std::vector<Damage> damages = {
-      {"cut short", good.substr(0, good.size() / 2), 2, "the recording stops before its end line"},
+      {"cut short", good.substr(0, good.rfind('\n', good.size() / 2) + 1), 2,
+       "the recording stops before its end line"},
       {"a bad line", edited(good, " space\n", " spcae\n"), 2, ": unknown key \"spcae\""},
       {"a wrong checksum", edited(good, checksum, other_checksum), 3,
        "line " + end + ": the replay went otherwise than its recording: checksum " + checksum +
            ", the recording " + other_checksum},
+      {"another version's, going otherwise",
+       edited(edited(good, checksum, other_checksum), "made-by " + game_version_words(),
+              "made-by 0.9.0 abc1234"),
+       3,
+       "the recording " + other_checksum + " (made by 0.9.0 (abc1234), replayed by " +
+           readable_version(game_version_words()) + ")"},
+      {"a bad made-by line", edited(good, "made-by ", "made-by <x> "), 2,
+       "line 3: expected made-by RELEASE REVISION"},
       {"another format", edited(good, "version 3 ", "version 4 "), 2,
        "line 2: a recording of format version 4; this game reads versions 1 to 3"},
       {"another build", edited(good, "pause-step-ns=", "pause-step-ns=1"), 2,
