@@ -120,6 +120,12 @@ std::string PlayerGames::keep(const PlayedGame& game) {
     std::filesystem::remove(folder_ / game.file, ec);
     return {};
   }
+  const FileRead recording = read_file(folder_ / game.file, kRecordingLimit);
+  if (!recording.ok())
+    return "cannot read the game's recording " + quoted_path(utf8_text(folder_ / game.file)) +
+           ": " + read_failure(recording, kRecordingLimit);
+  if (const std::string why = write_whole_file(last_recording(), recording.bytes); !why.empty())
+    return "cannot write " + quoted_path(utf8_text(last_recording())) + ": " + why;
   std::vector<PlayedGame> table = games();
   table.push_back(game);
   std::stable_sort(table.begin(), table.end(), better_game);

@@ -40,9 +40,12 @@ class PlayerGames {
   // The games of the table, best first.
   std::vector<PlayedGame> games() const;
   // Puts a game that ended into the table, its recording already in the folder as
-  // `game.file`: a game that never reached play is dropped with its recording. Games
-  // beyond the table's length lose their recordings. "" or what went wrong.
+  // `game.file`, and copies the recording as the last game's: a game that never reached
+  // play is dropped with its recording. Games beyond the table's length lose their
+  // recordings. "" or what went wrong.
   std::string keep(const PlayedGame& game);
+  // The recording of the last game kept, whether or not the table still lists it.
+  std::filesystem::path last_recording() const { return folder_ / "last.rec"; }
 
  private:
   std::filesystem::path folder_;

@@ -1,15 +1,18 @@
 #include "core/run/window_program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/run/game_result.h"
 #include "core/run/game_run.h"
 #include "core/run/player_games.h"
 #include "core/run/recorded_play.h"
+#include "core/run/score_submit.h"
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
+#include "platform/replay/quoted_text.h"
 #include "platform/window/command_line.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/warnings.h"
@@ -129,6 +132,36 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
   }
 }
 
+// The player's name on the board when --name does not give one: the login name.
+std::string login_name() {
+  for (const char* variable : {"USER", "LOGNAME", "USERNAME"})
+    if (const char* name = std::getenv(variable); name && *name) return name;
+  return "player";
+}
+
+// kestrav --submit: the last game kept goes to the board.
+int submit_last_game(const CommandLine& command_line) {
+  const PlayerGames table(player_games_folder());
+  const FileRead read = read_file(table.last_recording(), kRecordingLimit);
+  if (read.status == FileRead::Status::missing) {
+    print_message("no game to send yet: play one first");
+    return 1;
+  }
+  if (!read.ok()) {
+    print_message("cannot read " + quoted_path(utf8_text(table.last_recording())) + ": " +
+                  read_failure(read, kRecordingLimit));
+    return 1;
+  }
+  const std::string name = command_line.name.empty() ? login_name() : command_line.name;
+  const SubmitOutcome sent = submit_score(command_line.submit_url, name, read.bytes);
+  if (sent.listed()) {
+    std::printf("%s\n", sent.said.c_str());
+    return 0;
+  }
+  print_message(sent.said);
+  return 1;
+}
+
 }  // namespace
 
 int window_program(const std::vector<std::string_view>& args, const WindowMachine& machine) {
@@ -143,6 +176,8 @@ int window_program(const std::vector<std::string_view>& args, const WindowMachin
     case CommandLine::Action::scores:
       std::fputs(player_games_listing(PlayerGames(player_games_folder())).c_str(), stdout);
       return 0;
+    case CommandLine::Action::submit:
+      return submit_last_game(command_line);
     case CommandLine::Action::fail:
       return fail(machine, command_line.error + " (kestrav --help lists the options)", 2);
     case CommandLine::Action::play:

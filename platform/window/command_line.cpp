@@ -46,6 +46,19 @@ const Option kOptions[] = {
        c.action = CommandLine::Action::scores;
        return std::nullopt;
      }},
+    {"submit", "URL", "send your last game to the score board at URL (http://...) and end",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       c.action = CommandLine::Action::submit;
+       c.submit_url = v;
+       if (v.empty()) return std::string("--submit needs the board's address");
+       return std::nullopt;
+     }},
+    {"name", "NAME", "your name on the score board (--submit; your login name if not given)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       c.name = v;
+       if (v.empty()) return std::string("--name: an empty name");
+       return std::nullopt;
+     }},
     {"fullscreen", "", "play on the full screen (remembered)",
      [](CommandLine& c, std::string_view) -> std::optional<std::string> {
        c.fullscreen = true;
@@ -151,6 +164,8 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     if (std::optional<std::string> why = option->set(c, value)) return failed(std::move(*why));
   }
   if (c.replay_speed && c.replay_path.empty()) return failed("--replay-speed needs --replay");
+  if (!c.name.empty() && c.action != CommandLine::Action::submit)
+    return failed("--name needs --submit");
   if (!c.replay_path.empty() && !c.record_path.empty())
     return failed("--record and --replay cannot go together");
   return c;

@@ -10,7 +10,7 @@ namespace kv {
 // What the player asked for on kestrav's command line. Settings left unset come from
 // the remembered window settings (or their defaults).
 struct CommandLine {
-  enum class Action { play, help, version, scores, fail };
+  enum class Action { play, help, version, scores, submit, fail };
   Action action = Action::play;
   std::string error;  // Action::fail: what was wrong, in one line
 
@@ -24,6 +24,8 @@ struct CommandLine {
   std::string replay_path;             // --replay: the recording shown instead of a game
   std::optional<double> replay_speed;  // --replay-speed: how fast, 1 the game's own speed
   std::string state_path;              // --state: where the state dump goes at the end
+  std::string submit_url;              // --submit: the score board the last game goes to
+  std::string name;                    // --name: the player's name on the board
 };
 
 // Reads the arguments after the program's name. Options are long ("--scale 2" or

@@ -107,6 +107,21 @@ TEST(CommandLineRecordings, NameTheFilesAndTheSpeed) {
   EXPECT_EQ(parse_command_line({"--record=my game.rec"}).record_path, "my game.rec");
 }
 
+TEST(CommandLineScores, ListTheTableOrSendTheLastGame) {
+  EXPECT_EQ(parse_command_line({"--scores"}).action, Action::scores);
+  const CommandLine c = parse_command_line({"--submit", "http://board:8620", "--name=Ann"});
+  EXPECT_EQ(c.action, Action::submit) << c.error;
+  EXPECT_EQ(c.submit_url, "http://board:8620");
+  EXPECT_EQ(c.name, "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, CommandLineFailures,
+    ::testing::Values(Bad{{"--name", "Ann"}, "--name needs --submit"},
+                      Bad{{"--submit="}, "--submit needs the board's address"},
+                      Bad{{"--submit", "http://b", "--name="}, "--name: an empty name"}),
+    [](const ::testing::TestParamInfo<Bad>& info) { return args_name(info.param.args); });
+
 INSTANTIATE_TEST_SUITE_P(
     Recordings, CommandLineFailures,
     ::testing::Values(Bad{{"--replay-speed", "2"}, "--replay-speed needs --replay"},
@@ -119,9 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineHelp, NamesEveryOptionOnItsOwnLine) {
   const std::string help = command_line_help();
-  for (const char* option : {"--help", "--version", "--fullscreen", "--window", "--scale N",
-                             "--volume N", "--mute", "--whole-multiples", "--smooth",
-                             "--record FILE", "--replay FILE", "--replay-speed X", "--state FILE"})
+  for (const char* option :
+       {"--help", "--version", "--fullscreen", "--window", "--scale N", "--volume N", "--mute",
+        "--whole-multiples", "--smooth", "--record FILE", "--replay FILE", "--replay-speed X",
+        "--state FILE", "--scores", "--submit URL", "--name NAME"})
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
