@@ -1,7 +1,7 @@
 // kestrav.html: KESTRAVONDEL! in a browser tab. The page's own part of a game: the
 // test hook's set-up, the saves' drive in the browser's storage (and the check of a save
-// the player imports), the recording every game leaves (or the one the player watches),
-// and the page told how the game ended.
+// the player imports), the recording every game leaves (or the one the player watches)
+// with its result, and the page told how the game ended.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run/game_result.h"
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
 #include "core/save_import.h"
@@ -45,6 +46,13 @@ std::string refused_recording(std::string why) {
   const std::string written = std::string(kWatchedPath) + ": ";
   if (why.starts_with(written)) why = why.substr(written.size());
   return "The recording " + named + " cannot be watched: " + why;
+}
+
+// The game's result as the page's table keeps it.
+std::string result_json(const kv::GameResult& r) {
+  return "{\"score\": " + std::to_string(r.score) + ", \"level\": " + std::to_string(r.level) +
+         ", \"outcome\": \"" + r.outcome + "\", \"frames\": " + std::to_string(r.frames) +
+         ", \"cheat\": " + (r.cheat ? "true" : "false") + "}";
 }
 
 }  // namespace
@@ -87,15 +95,19 @@ int main() {
     backend.watch_weapon([&game] { return kv::weapon_digit(game); });
   };
   std::string state;
+  kv::GameResult result;
   hooks.game_ended = [&](const kv::Game& game) {
     backend.show_last_picture();
+    result = kv::game_result(game, kv::EndReason::outside);
     if (test_hook) state = kv::state_json(game);
   };
   const kv::RunOutcome outcome = kv::run_game(backend, recorded, hooks);
   if (!outcome.stopped_by.empty())
     kv_page_message(("The game stopped: " + outcome.stopped_by).c_str());
   for (const std::string& m : outcome.messages) kv_page_message(m.c_str());
-  if (!files.record.empty() && outcome.messages.empty()) kv_page_recording(kRecordingPath);
+  result.outcome = kv::outcome_word(outcome.reason);
+  if (!files.record.empty() && outcome.messages.empty())
+    kv_page_recording(kRecordingPath, result_json(result).c_str());
   if (test_hook) kv_test_state(state.c_str());
   kv_page_ended(static_cast<int>(outcome.reason));
   return 0;

@@ -21,8 +21,10 @@ void kv_page_paused(const int* pieces, int count);
 void kv_page_key_wait(int wait);
 // Downloads the picture on the canvas as a PNG, the game's screen at its own size.
 void kv_page_screenshot();
-// The game just played was recorded in the file `path`: the page offers to save it.
-void kv_page_recording(const char* path);
+// The game just played was recorded in the file `path`: the page offers to save it,
+// keeps it in the player's table of games with `result` (JSON: score, level, outcome,
+// frames, cheat) and offers to send it to the score board that serves the page.
+void kv_page_recording(const char* path, const char* result);
 // Writes the recording the player asked to watch to the file `path`: 1, or 0 when none
 // was asked for or it could not be had (the page then says why). Waits (Asyncify) for
 // the page's storage, and for one fetched from beside the page.

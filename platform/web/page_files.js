@@ -5,7 +5,7 @@
 // (`kestrav-recording`), and asks at its start for a recording opened before the
 // reload that starts it (`kestrav-watch`). The recordings are kept in the browser's
 // storage (IndexedDB), which holds one of 16 MiB. What the page's import and export of games
-// (page_games.js) share of it is in `kvPageFiles`.
+// (page_games.js) and the player's table (page_table.js) share of it is in `kvPageFiles`.
 var kvPageFiles = {};
 (function() {
   'use strict';
@@ -144,6 +144,17 @@ var kvPageFiles = {};
     var files = event.dataTransfer && event.dataTransfer.files;
     if (files && files.length) watch(files[0]);
   });
+  // The player's table of games (page_table.js) keeps its recordings here too, and
+  // watches one after the reload that starts it.
+  kvPageFiles.keep = keep;
+  kvPageFiles.found = found;
+  kvPageFiles.forget = function(key) { return kept(function(store) { store.delete(key); }); };
+  kvPageFiles.watchBytes = function(name, bytes) {
+    return keep(WATCH, {name: name, bytes: bytes}).then(function() {
+      sessionStorage.setItem(WATCH_KEPT, 'yes');
+      location.reload();
+    });
+  };
   document.querySelectorAll('#speeds button').forEach(function(button) {
     button.addEventListener('click', function() {
       if (button.dataset.key) {

@@ -89,10 +89,12 @@ mergeInto(LibraryManager.library, {
   },
 
   // The game just played was recorded at `path`: handed to the page's controls, which
-  // offer to save it.
+  // offer to save it, and with its result to the player's table (page_table.js).
   kv_page_recording__deps: ['$kvPage', '$FS'],
-  kv_page_recording: function(path) {
-    kvPage.tell('kestrav-recording', FS.readFile(UTF8ToString(path)));
+  kv_page_recording: function(path, result) {
+    var bytes = FS.readFile(UTF8ToString(path));
+    kvPage.tell('kestrav-recording', bytes);
+    kvPage.tell('kestrav-game', {bytes: bytes, result: JSON.parse(UTF8ToString(result))});
   },
 
   // The recording the player asked to watch, written to `path`: one opened from a file
