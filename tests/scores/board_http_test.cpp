@@ -165,15 +165,20 @@ TEST(ScoreBoard, ManyClientsAtOnceLoseAndDoubleNothing) {
     clients.emplace_back([&, c] {
       httplib::Client client = board.client();
       for (int i = 0; i < kEach; ++i) {
-        // The first of each client's games is sent by another client too.
-        const int n = c * kEach + i;
-        const auto sent = submit(client, "client " + std::to_string(c), recordings[n]);
-        if (!sent || sent->status != 201) {
-          ++failures;
-          continue;
-        }
+        std::vector<httplib::Result> answers;
+        answers.push_back(submit(client, "client " + std::to_string(c), recordings[c * kEach + i]));
+        // The first of each client's games is sent by the previous client too, at the
+        // same time: one of the two adds it, the other finds it listed.
+        if (i == 0)
+          answers.push_back(submit(client, "twin", recordings[(c + 1) % kClients * kEach]));
         const std::lock_guard lock(mutex);
-        ids.insert(entry_id(sent->body));
+        for (const httplib::Result& r : answers) {
+          if (!r || (r->status != 201 && r->status != 200)) {
+            ++failures;
+            continue;
+          }
+          if (r->status == 201) ids.insert(entry_id(r->body));
+        }
       }
     });
   for (std::thread& t : clients) t.join();
