@@ -91,7 +91,9 @@ play_start || { echo "the play screen did not come"; exit 1; }
 message_shown || exit 1
 [ "$(cat "$letter")" = "the player's own letter" ] || { echo "the letter changed"; exit 1; }
 [ "$(readlink "$saves/Ann.sav")" = "$letter" ] || { echo "the link changed"; exit 1; }
-[ "$(find "$saves" -mindepth 1 | wc -l)" = 1 ] || { echo "the save left files"; ls -la "$saves"; exit 1; }
+# (games/ holds the player's table of games, this one's recording among them.)
+[ "$(find "$saves" -mindepth 1 -not -path "$saves/games" -not -path "$saves/games/*" | wc -l)" = 1 ] ||
+  { echo "the save left files"; ls -la "$saves"; exit 1; }
 echo "a link at Ann.sav: nothing written, and the play screen says so"
 
 rm "$saves/Ann.sav"
