@@ -139,9 +139,13 @@ class Board {
     if (body.empty()) return answer_error(res, 400, "the body must be a recording's text");
     ReplayVerdict verdict;
     {
+      // At most --verifiers replays at once; the others wait their turn.
       verifiers_.acquire();
+      const struct Release {
+        std::counting_semaphore<>& s;
+        ~Release() { s.release(); }
+      } release{verifiers_};
       verdict = replay_in_child("/proc/self/exe", body, options_.limits);
-      verifiers_.release();
     }
     if (!verdict.accepted) return answer_error(res, verdict.status, verdict.reason);
     NewEntry entry;
