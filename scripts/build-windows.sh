@@ -28,7 +28,7 @@ for exe in "$build/kestrav.exe" "$build/roza.exe"; do
   for dll in $dlls; do
     case "$dll" in
       kernel32.dll | user32.dll | gdi32.dll | winmm.dll | shell32.dll | ole32.dll | \
-        msvcrt.dll | advapi32.dll | api-ms-win-*.dll) ;;
+        msvcrt.dll | advapi32.dll | ws2_32.dll | api-ms-win-*.dll) ;;
       *)
         echo "build-windows: $exe needs $dll, which Windows does not bring" >&2
         exit 1

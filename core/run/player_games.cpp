@@ -98,8 +98,7 @@ std::vector<PlayedGame> parse_player_table(std::string_view text) {
 std::filesystem::path PlayerGames::new_recording(std::string& why) {
   std::error_code ec = os::make_private_folders(folder_);
   if (ec) {
-    why = "cannot make the folder of your games " + quoted_path(utf8_text(folder_)) + ": " +
-          ec.message();
+    why = ec.message();
     return {};
   }
   const std::string stamp = "game-" + local_time_stamp(std::time(nullptr));

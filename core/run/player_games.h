@@ -35,7 +35,7 @@ class PlayerGames {
 
   const std::filesystem::path& folder() const { return folder_; }
   // Where the recording of a game starting now goes (a name no game of the folder has);
-  // the folder is made if missing. Empty when it cannot be made.
+  // the folder is made if missing. Empty when it cannot be made, `why` saying why.
   std::filesystem::path new_recording(std::string& why);
   // The games of the table, best first.
   std::vector<PlayedGame> games() const;

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <netdb.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -77,6 +80,56 @@ std::string number_after(const std::string& body, const char* key) {
   return body.substr(start, body.find_first_of(",}", start) - start);
 }
 
+// The system's sockets, alike on both sides.
+#if defined(_WIN32)
+using Socket = SOCKET;
+constexpr Socket kNoSocket = INVALID_SOCKET;
+constexpr int kSendFlags = 0;
+void close_socket(Socket s) {
+  closesocket(s);
+}
+std::string socket_error() {
+  return "error " + std::to_string(WSAGetLastError());
+}
+void answer_within(Socket s, int seconds) {
+  const DWORD ms = static_cast<DWORD>(seconds) * 1000;
+  setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&ms), sizeof ms);
+  setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&ms), sizeof ms);
+}
+// Windows' sockets are started once for the program.
+std::string lookup_error(int rc) {
+  return "error " + std::to_string(rc);
+}
+bool sockets_ready() {
+  static const bool ready = [] {
+    WSADATA data;
+    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  }();
+  return ready;
+}
+#else
+using Socket = int;
+constexpr Socket kNoSocket = -1;
+constexpr int kSendFlags = MSG_NOSIGNAL;
+void close_socket(Socket s) {
+  close(s);
+}
+std::string socket_error() {
+  return std::strerror(errno);
+}
+void answer_within(Socket s, int seconds) {
+  const timeval wait{seconds, 0};
+  setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+}
+std::string lookup_error(int rc) {
+  return gai_strerror(rc);
+}
+bool sockets_ready() {
+  return true;
+}
+#endif
+
 }  // namespace
 
 std::string query_encoded(std::string_view text) {
@@ -94,41 +147,33 @@ std::string query_encoded(std::string_view text) {
   return out;
 }
 
-#if defined(_WIN32)
-
-SubmitOutcome submit_score(std::string_view, std::string_view, std::string_view) {
-  return {0, "this build cannot send games to a board: send the recording with curl"};
-}
-
-#else
-
 SubmitOutcome submit_score(std::string_view url, std::string_view name,
                            std::string_view recording) {
   Address a;
   std::string why;
   if (!parse_url(url, a, why)) return {0, why};
+  if (!sockets_ready()) return {0, "the system's network cannot be used: " + socket_error()};
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
   if (const int rc = getaddrinfo(a.host.c_str(), a.port.c_str(), &hints, &found); rc != 0)
-    return {0, "cannot find the board " + a.host + ": " + gai_strerror(rc)};
-  int s = -1;
+    return {0, "cannot find the board " + a.host + ": " + lookup_error(rc)};
+  Socket s = kNoSocket;
   std::string refused = "no address";
-  for (addrinfo* at = found; at && s < 0; at = at->ai_next) {
-    s = socket(at->ai_family, at->ai_socktype | SOCK_CLOEXEC, at->ai_protocol);
-    if (s < 0) continue;
-    if (connect(s, at->ai_addr, at->ai_addrlen) != 0) {
-      refused = std::strerror(errno);
-      close(s);
-      s = -1;
+  for (addrinfo* at = found; at && s == kNoSocket; at = at->ai_next) {
+    s = socket(at->ai_family, at->ai_socktype, at->ai_protocol);
+    if (s == kNoSocket) continue;
+    if (connect(s, at->ai_addr, static_cast<int>(at->ai_addrlen)) != 0) {
+      refused = socket_error();
+      close_socket(s);
+      s = kNoSocket;
     }
   }
   freeaddrinfo(found);
-  if (s < 0) return {0, "cannot reach the board at " + a.host + ":" + a.port + ": " + refused};
-  const timeval wait{kAnswerSeconds, 0};
-  setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-  setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  if (s == kNoSocket)
+    return {0, "cannot reach the board at " + a.host + ":" + a.port + ": " + refused};
+  answer_within(s, kAnswerSeconds);
   std::string request = "POST " + a.path + "/api/scores?name=" + query_encoded(name) +
                         " HTTP/1.1\r\nHost: " + a.host +
                         "\r\nContent-Type: text/plain\r\n"
@@ -136,15 +181,16 @@ SubmitOutcome submit_score(std::string_view url, std::string_view name,
                         std::to_string(recording.size()) + "\r\nConnection: close\r\n\r\n";
   request += recording;
   for (std::size_t sent = 0; sent < request.size();) {
-    const ssize_t n = send(s, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+    const int n =
+        send(s, request.data() + sent, static_cast<int>(request.size() - sent), kSendFlags);
     if (n <= 0) break;
     sent += static_cast<std::size_t>(n);
   }
   std::string answer;
   char buf[4096];
-  for (ssize_t n; answer.size() < kLongestAnswer && (n = recv(s, buf, sizeof buf, 0)) > 0;)
+  for (int n; answer.size() < kLongestAnswer && (n = recv(s, buf, sizeof buf, 0)) > 0;)
     answer.append(buf, static_cast<std::size_t>(n));
-  close(s);
+  close_socket(s);
   int status = 0;
   if (std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status) != 1)
     return {0, "the board at " + a.host + ":" + a.port + " gave no answer"};
@@ -159,7 +205,5 @@ SubmitOutcome submit_score(std::string_view url, std::string_view name,
   return {status,
           "the board refused the game (" + std::to_string(status) + "): " + error_text(body)};
 }
-
-#endif
 
 }  // namespace kv

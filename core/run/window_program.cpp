@@ -41,16 +41,26 @@ int fail(const WindowMachine& machine, const std::string& why, int status) {
 // folder (or, when the player records it elsewhere, copied there once it ends).
 class KeptGame {
  public:
-  KeptGame(const CommandLine& command_line, Warnings& warnings)
-      : asked_(command_line.record_path), table_(player_games_folder()) {
-    if (!command_line.replay_path.empty()) return;
+  explicit KeptGame(const CommandLine& command_line)
+      : command_line_(command_line),
+        asked_(command_line.record_path),
+        table_(player_games_folder()) {}
+
+  // Once the command line's files are found good: the game is recorded into the table's
+  // folder too, unless it is a replay or that folder cannot be written (said, and the
+  // game played all the same).
+  void start(RecordedPlay& recorded, Warnings& warnings) {
+    if (!command_line_.replay_path.empty()) return;
     std::string why;
     recording_ = table_.new_recording(why);
-    if (!why.empty()) warnings.warn(why + ": this game is not kept in your table");
-  }
-
-  std::string record_path() const {
-    return asked_.empty() && !recording_.empty() ? utf8_text(recording_) : asked_;
+    if (why.empty() && !recording_.empty()) why = check_writable(recording_);
+    if (!why.empty()) {
+      warnings.warn("your games cannot be kept in " + quoted_path(utf8_text(table_.folder())) +
+                    ": " + why);
+      recording_.clear();
+      return;
+    }
+    if (asked_.empty()) recorded.prepare({utf8_text(recording_), "", command_line_.state_path});
   }
   void ended(const Game& game) { result_ = game_result(game, EndReason::outside); }
   // The game ended for `reason` and its recording is written: into the table with it.
@@ -73,6 +83,7 @@ class KeptGame {
   }
 
  private:
+  const CommandLine& command_line_;
   std::string asked_;  // where the player asked the game to be recorded
   PlayerGames table_;
   std::filesystem::path recording_;  // the recording in the table's folder; empty: none
@@ -88,13 +99,14 @@ struct ShownUntilClosed {
 // What the command line changed is remembered once the window is open. Every game
 // played (not a replay) is recorded into the player's table of games as well.
 int play(const CommandLine& command_line, const WindowMachine& machine) {
-  Warnings warnings;
-  KeptGame kept(command_line, warnings);
   RecordedPlay recorded;
-  if (const std::string why =
-          recorded.prepare({kept.record_path(), command_line.replay_path, command_line.state_path});
+  if (const std::string why = recorded.prepare(
+          {command_line.record_path, command_line.replay_path, command_line.state_path});
       !why.empty())
     return fail(machine, why, 2);
+  Warnings warnings;
+  KeptGame kept(command_line);
+  kept.start(recorded, warnings);
   const SettingsRead read = read_window_settings(machine.settings_file);
   if (!read.warning.empty()) warnings.warn(read.warning);
   const WindowSettings wanted = with_command_line(read.settings, command_line);
