@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   args.options.keep_sound_log = !args.sound_log_path.empty();
   kv::HeadlessBackend backend(args.options);
   kv::RecordedPlay recorded;
-  recorded.prepare({args.record_path, args.replay_path, args.state_path},
+  recorded.prepare({args.record_path, args.replay_path, args.state_path, ""},
                    std::move(args.recording));
   recorded.name_save_dir(!args.options.save_dir.empty());
 

@@ -48,6 +48,7 @@ double RecordedPlay::start_time_of_day(double machine) const {
 KeyTap* RecordedPlay::start(double start_time_of_day) {
   if (!files_.record.empty())
     recorder_ = std::make_unique<KeyRecorder>(utf8_path(files_.record), start_time_of_day);
+  if (recorder_ && !files_.note.empty()) recorder_->note(files_.note);
   if (recording_) {
     replay_tap_ = std::make_unique<ReplayTap>(*recording_, recorder_.get());
     return replay_tap_.get();

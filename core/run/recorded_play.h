@@ -22,6 +22,7 @@ class RecordedPlay {
     std::string record;  // where to record the game, if anywhere
     std::string replay;  // the recording to replay, if any
     std::string state;   // where the state dump goes when the game ends, if anywhere
+    std::string note;    // a line the recording carries for its reader (how it was played)
   };
 
   // Reads the recording to replay and checks that the files to write can be written:

@@ -32,8 +32,8 @@ constexpr const char* kWatchedPath = "/recordings/watched.rec";
 // cannot be watched is said on the page, and a game is played instead.
 kv::RecordedPlay::Files recording_files() {
   std::filesystem::create_directories(kRecordingDir);
-  if (kv_page_watched(kWatchedPath) == 1) return {"", kWatchedPath, ""};
-  return {kRecordingPath, "", ""};
+  if (kv_page_watched(kWatchedPath) == 1) return {"", kWatchedPath, "", ""};
+  return {kRecordingPath, "", "", ""};
 }
 
 // Why the recording cannot be watched, naming it by the player's own file, not by where

@@ -6,6 +6,7 @@
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
 #include "platform/window/command_line.h"
+#include "platform/window/setting_values.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/warnings.h"
 #include "weapons/weapon_label.h"
@@ -37,15 +38,21 @@ struct ShownUntilClosed {
 
 // What the command line changed is remembered once the window is open.
 int play(const CommandLine& command_line, const WindowMachine& machine) {
-  RecordedPlay recorded;
-  if (const std::string why = recorded.prepare(
-          {command_line.record_path, command_line.replay_path, command_line.state_path});
-      !why.empty())
-    return fail(machine, why, 2);
   Warnings warnings;
   const SettingsRead read = read_window_settings(machine.settings_file);
   if (!read.warning.empty()) warnings.warn(read.warning);
+  for (const std::string& w : read.key_warnings) warnings.warn(w);
+  for (const std::string& w : command_line.key_warnings) warnings.warn(w);
   const WindowSettings wanted = with_command_line(read.settings, command_line);
+  // A replay runs at its own speed (--replay-speed); a game at the player's.
+  const int speed = command_line.replay_path.empty() ? command_line.speed.value_or(wanted.speed)
+                                                     : kFullSpeed;
+  RecordedPlay recorded;
+  RecordedPlay::Files files{command_line.record_path, command_line.replay_path,
+                            command_line.state_path, ""};
+  if (speed != kFullSpeed) files.note = "played at " + std::to_string(speed) + " % speed";
+  if (const std::string why = recorded.prepare(files); !why.empty())
+    return fail(machine, why, 2);
   // A file that could not be taken is left as it is: this run's settings go nowhere.
   RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted, warnings);
   try {
@@ -54,7 +61,9 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     const ShownUntilClosed shown{warnings};
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
+    backend->set_key_table(run_key_table(wanted, command_line));
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);
+    if (speed != kFullSpeed) backend->set_speed(speed / 100.0);
     if (!command_line.replay_path.empty())
       backend->mark_replay(command_line.replay_speed.value_or(1.0));
     RunHooks hooks;

@@ -52,6 +52,10 @@ KeyRecorder::KeyRecorder(const std::filesystem::path& path, double start_time_of
   line("clock " + time_of_day_text(start_time_of_day));
 }
 
+void KeyRecorder::note(std::string_view text) {
+  line("# " + std::string(text));
+}
+
 void KeyRecorder::key(const RunPosition& at, double time_s, std::string_view key) {
   line(seconds_text(time_s) + " @" + std::to_string(at.next_read()) + " " + key_word(key));
 }

@@ -29,6 +29,8 @@ class KeyRecorder {
   void save_loaded(const RunPosition& at, std::string_view name, std::string_view bytes);
   // The game's load of `name` at this point of the run took nothing, for reason `why`.
   void save_not_loaded(const RunPosition& at, std::string_view name, SaveFileStatus why);
+  // A comment line for whoever reads the recording (a replay reads past it).
+  void note(std::string_view text);
   // The run ended (its line ignored): writes the end line and puts the recording in
   // place. "" or what went wrong.
   std::string finish(const RunEnd& end);

@@ -26,6 +26,7 @@ class GamePads {
   KeyTranslation translate(const SDL_Event& event, double now);
   std::vector<std::string> repeats(double now) { return keys_.repeats(now); }
   void ask(KeyWait wait) { keys_.ask(wait); }
+  void follow(const KeyTable* table) { keys_.follow(table); }
   void watch_weapon(std::function<int()> digit) { keys_.watch_weapon(std::move(digit)); }
   bool quit_held(double now) const { return keys_.quit_held(now); }
 

@@ -79,10 +79,12 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       needs_picture();
       break;
     default: {
-      KeyTranslation t = keys_.translate(e, num_lock_shown_by(e));
-      if (t.keys.empty() && t.window_key == WindowKey::none) t = pads_.translate(e, seconds_now());
-      act_on(t.window_key);
-      for (const std::string& key : t.keys) hand_in(keys, key);
+      const KeyTranslation pressed = keys_.translate(e, num_lock_shown_by(e));
+      if (!pressed.keys.empty() || pressed.window_key != WindowKey::none ||
+          !pressed.own_key.empty())
+        take_press(keys, pressed);
+      else
+        take_given(keys, pads_.translate(e, seconds_now()));
     }
   }
 }

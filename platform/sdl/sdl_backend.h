@@ -33,6 +33,7 @@ class SdlBackend final : public RealWindowBackend {
   std::string machine_failure() const override;
 
  private:
+  void pads_follow(const KeyTable& table) override { pads_.follow(&table); }
   void take_events(KeyBuffer& keys) override;
   void wait_paused(int ms) override;
   void show(const Screen& screen, const WindowOverlay& overlay) override {

@@ -112,9 +112,11 @@ KeyTranslation SdlKeys::translate(const SDL_Event& event, bool num_lock) {
   switch (event.type) {
     case SDL_KEYDOWN:
       typed_with_ = event.key.keysym;
+      typed_held_ = event.key.repeat != 0;
       return translate_press(press_of(event.key, num_lock));
     case SDL_TEXTINPUT: {
       KeyTranslation out;
+      out.repeat = typed_held_;
       const char* text = event.text.text;
       const bool own = text[0] != 0 && text[1] == 0 &&
                        SDL_tolower(static_cast<unsigned char>(text[0])) == typed_with_.sym;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -45,6 +46,7 @@ WebBackend::WebBackend(WebTestSetup setup, bool test_hook)
   EmscriptenVisibilityChangeEvent visibility{};
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
     hidden_ = visibility.hidden;
+  read_key_table();
   ask_for_refresh();
 }
 
@@ -61,31 +63,48 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
   const DomKeyMeaning meaning = dom_key_meaning(
       {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
-  backend.act_on(meaning.page_key);
+  const KeyWait wait = backend.shown_wait_ < 0 ? KeyWait::play : KeyWait{backend.shown_wait_};
+  const KeyTranslation moved = backend.table_.apply(meaning.translation, wait);
+  // A key the game has no use for stays the browser's, unless the player moved it.
+  if (!meaning.taken && moved == meaning.translation) return false;
+  backend.act_on(moved.window_key);
   // Keys pressed while paused do not reach the game, as in the window.
   auto& typed = backend.paused_ ? backend.typed_paused_ : backend.typed_;
-  typed.insert(typed.end(), meaning.keys.begin(), meaning.keys.end());
-  return meaning.taken;
+  typed.insert(typed.end(), moved.keys.begin(), moved.keys.end());
+  return true;
 }
 
-void WebBackend::act_on(PageKey key) {
+// The player's key lines, from the page's storage; those that cannot be taken are said
+// on the page, the rest stand.
+void WebBackend::read_key_table() {
+  char* text = kv_page_key_lines();
+  if (!text) return;
+  const KeyLines lines = read_key_lines(text);
+  std::free(text);
+  table_ = KeyTable(lines.rules);
+  std::string said;
+  for (const std::string& w : lines.warnings) said += (said.empty() ? "" : "\n") + ("Keys, " + w);
+  if (!said.empty()) kv_page_message(said.c_str());
+}
+
+void WebBackend::act_on(WindowKey key) {
   switch (key) {
-    case PageKey::none:
+    case WindowKey::none:
       break;
-    case PageKey::fullscreen:
+    case WindowKey::fullscreen:
       kv_toggle_fullscreen();
       break;
-    case PageKey::pause:
+    case WindowKey::pause:
       if (paused_)
         paused_ = false;
       else
         pause_asked_ = true;
       break;
-    case PageKey::mute:
+    case WindowKey::mute:
       audio_.set_muted(!audio_.muted());
       kv_page_note(audio_.muted() ? "Sound off (F9 turns it on)" : "Sound on");
       break;
-    case PageKey::screenshot:
+    case WindowKey::screenshot:
       show_picture();
       kv_page_screenshot();
       break;

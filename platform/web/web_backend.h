@@ -18,6 +18,7 @@
 #include "platform/web/screen_announcer.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_audio.h"
+#include "platform/window/key_table.h"
 
 namespace kv {
 
@@ -29,7 +30,9 @@ namespace kv {
 // player goes on (unless the player's setting says not to); the page's open menu
 // holds it too, for as long as it is open.
 // The page's controls (on a touch screen, a gamepad) press the game's keys as the
-// keyboard does; their weapon step picks the weapon after the game's own.
+// keyboard does; their weapon step picks the weapon after the game's own. The player's
+// key table (the page's storage keeps its lines) moves the keys as it does in the
+// window, those the controls press among them.
 //
 // With a test hook, the hook's keys are typed at their times like the headless
 // machine types a script, and the run can end at a given time.
@@ -76,7 +79,8 @@ class WebBackend final : public Backend {
   void hold_while_held();
   void focus_lost();
   void hold_paused();
-  void act_on(PageKey key);
+  void act_on(WindowKey key);
+  void read_key_table();
   void take_controls(KeyBuffer& keys);
   void hand_in(KeyBuffer& keys, std::string key);
   void follow_speed();
@@ -91,6 +95,7 @@ class WebBackend final : public Backend {
   std::vector<std::string> typed_;         // keys pressed since the last pump
   std::vector<std::string> typed_paused_;  // keys pressed while paused, never the game's
   KeyTap* tap_ = nullptr;
+  KeyTable table_;  // the player's keys, from the page's storage
   bool replay_ = false;
   double speed_ = 1.0;
   bool hidden_ = false;

@@ -210,6 +210,21 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The player's key lines, kept in the page's storage, as a new C string (the caller
+  // frees it); 0 when there are none.
+  kv_page_key_lines: function() {
+    var text = null;
+    try {
+      text = localStorage.getItem('kestrav-keys');
+    } catch (e) {
+    }
+    if (!text) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+  },
+
   // Says a text the game shows to whoever listens to the page (a screen reader).
   kv_page_say__deps: ['$kvPage'],
   kv_page_say: function(text) {

@@ -29,17 +29,12 @@ void Win32Backend::wait_paused(int ms) {
 
 void Win32Backend::take_pads(KeyBuffer* keys) {
   if (keys) pads_.ask(keys->wait());
-  const KeyTranslation t = pads_.take(seconds_now());
-  act_on(t.window_key);
-  for (const std::string& key : t.keys) hand_in(keys, key);
+  take_given(keys, pads_.take(seconds_now()));
   if (pads_.quit_held(seconds_now())) throw ProgramEnd{};
 }
 
 void Win32Backend::take_messages(KeyBuffer* keys, DWORD wait_ms) {
-  for (const KeyTranslation& k : window_.take_messages(wait_ms)) {
-    act_on(k.window_key);
-    for (const std::string& key : k.keys) hand_in(keys, key);
-  }
+  for (const KeyTranslation& k : window_.take_messages(wait_ms)) take_press(keys, k);
   if (window_.take_needs_picture()) needs_picture();
   if (const int focus = window_.take_focus_change(); focus < 0)
     focus_lost();

@@ -27,6 +27,7 @@ class Win32Backend final : public RealWindowBackend {
   void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
 
  private:
+  void pads_follow(const KeyTable& table) override { pads_.follow(&table); }
   void take_events(KeyBuffer& keys) override { take_messages(&keys, 0); }
   void wait_paused(int ms) override;
   void show(const Screen& screen, const WindowOverlay& overlay) override {

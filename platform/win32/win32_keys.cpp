@@ -63,6 +63,7 @@ KeyPress press_of(const Win32KeyMessage& message) {
 KeyTranslation Win32Keys::translate(const Win32KeyMessage& message) {
   if (message.kind == Win32KeyMessage::Kind::key_down) return translate_press(press_of(message));
   KeyTranslation out;
+  out.repeat = message.repeat;
   const auto unit = static_cast<char16_t>(message.code);
   if (unit >= 0xD800 && unit < 0xDC00) {
     high_surrogate_ = unit;

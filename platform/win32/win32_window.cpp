@@ -152,7 +152,8 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_SYSKEYDOWN:
     case WM_CHAR: {
       KeyTranslation key = keys_.translate(key_message(message, wparam, lparam));
-      if (!key.keys.empty() || key.window_key != WindowKey::none) taken_.push_back(std::move(key));
+      if (!key.keys.empty() || key.window_key != WindowKey::none || !key.own_key.empty())
+        taken_.push_back(std::move(key));
       if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;  // Alt+F4 closes the window
       return 0;
     }

@@ -34,6 +34,7 @@ class XInputPads {
   // Some controller is plugged in.
   bool any() const;
   void ask(KeyWait wait) { keys_.ask(wait); }
+  void follow(const KeyTable* table) { keys_.follow(table); }
   void watch_weapon(std::function<int()> digit) { keys_.watch_weapon(std::move(digit)); }
   bool quit_held(double now) const { return keys_.quit_held(now); }
 

@@ -80,6 +80,22 @@ const Option kOptions[] = {
        c.mute = true;
        return std::nullopt;
      }},
+    {"speed", "N", "play at N percent of the game's speed, 50 to 100 (silent below 100)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       c.speed = whole_number(v, kSlowest, kFullSpeed);
+       if (!c.speed) return "--speed takes a whole number from 50 to 100, not " + quoted_text(v);
+       return std::nullopt;
+     }},
+    {"key", "KEY=GAME", "KEY gives the game GAME this run, e.g. --key x=space (repeatable)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       const std::optional<KeyRule> rule = rule_of(v, false);
+       const std::string fault = rule ? rule_fault(*rule) : "not KEY=GAME";
+       if (fault.empty())
+         c.keys.push_back(*rule);
+       else
+         c.key_warnings.push_back("--key " + quoted_text(v) + ": " + fault + " (left out)");
+       return std::nullopt;
+     }},
     {"record", "FILE", "record the game into FILE, for --replay",
      [](CommandLine& c, std::string_view v) { return file_name(c.record_path, "--record", v); }},
     {"replay", "FILE", "show the game recorded in FILE (Escape stops it)",
@@ -146,6 +162,8 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     if (std::optional<std::string> why = option->set(c, value)) return failed(std::move(*why));
   }
   if (c.replay_speed && c.replay_path.empty()) return failed("--replay-speed needs --replay");
+  if (c.speed && !c.replay_path.empty())
+    return failed("--speed is for playing: a replay's is --replay-speed");
   if (!c.replay_path.empty() && !c.record_path.empty())
     return failed("--record and --replay cannot go together");
   return c;

@@ -1,5 +1,7 @@
 #include "platform/window/key_press.h"
 
+#include <string>
+
 #include "platform/keyboard.h"
 
 namespace kv {
@@ -57,27 +59,17 @@ char control_character(const KeyPress& press) {
   return 0;
 }
 
-WindowKey window_key(const KeyPress& press) {
+// The window's own key the press is, by its name; nothing when it is none.
+const NamedWindowKey* own_key(const KeyPress& press) {
   switch (press.key) {
     case PressedKey::enter:
-      return press.alt ? WindowKey::fullscreen : WindowKey::none;
+      return press.alt ? named_window_key(kOwnWindowKeys, "alt-enter") : nullptr;
     case PressedKey::pause:
-      return WindowKey::pause;
+      return named_window_key(kOwnWindowKeys, "pause");
     case PressedKey::function:
-      switch (press.number) {
-        case 9:
-          return WindowKey::mute;
-        case 10:
-          return WindowKey::pause;
-        case 11:
-          return WindowKey::fullscreen;
-        case 12:
-          return WindowKey::screenshot;
-        default:
-          return WindowKey::none;
-      }
+      return named_window_key(kOwnWindowKeys, "f" + std::to_string(press.number));
     default:
-      return WindowKey::none;
+      return nullptr;
   }
 }
 
@@ -85,8 +77,10 @@ WindowKey window_key(const KeyPress& press) {
 
 KeyTranslation translate_press(const KeyPress& press) {
   KeyTranslation out;
-  if (const WindowKey w = window_key(press); w != WindowKey::none) {
-    if (!press.repeat) out.window_key = w;
+  out.repeat = press.repeat;
+  if (const NamedWindowKey* own = own_key(press)) {
+    out.own_key = own->name;
+    if (!press.repeat) out.window_key = own->key;
   } else if (const char scan = extended_scan(press)) {
     out.keys.push_back(extended_key(scan));
   } else if (const char c = control_character(press)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window/window_key.h"
@@ -12,6 +13,11 @@ namespace kv {
 struct KeyTranslation {
   std::vector<std::string> keys;
   WindowKey window_key = WindowKey::none;
+  // The window's own key pressed (its name in kOwnWindowKeys), held or not, so that the
+  // player's key table can move it; empty for any other press.
+  std::string_view own_key;
+  bool repeat = false;  // the key was already down
+  bool operator==(const KeyTranslation&) const = default;
 };
 
 // The keys whose press gives the game something by itself, whatever the keyboard's

@@ -51,7 +51,27 @@ void PadKeys::stick_y(int value, double now, KeyTranslation& out) {
   stick(up, Held::down, value, now, out);
 }
 
+// A moved button: the key it gives is held as the arrows and space are.
+void PadKeys::give(const KeyTable::Gift& gift, bool down, double now, KeyTranslation& out) {
+  for (std::size_t kind = 0; kind < kHeldKinds; ++kind)
+    if (!gift.key.empty() && gift.key == held_key(kind)) {
+      set(static_cast<Held>(kind), true, down, now, out);
+      return;
+    }
+  if (!down) return;
+  if (gift.window_key != WindowKey::none)
+    out.window_key = gift.window_key;
+  else if (!gift.key.empty())
+    out.keys.push_back(gift.key);
+}
+
 void PadKeys::button(PadButton which, bool down, double now, KeyTranslation& out) {
+  // (A moved button let go lets go of what it held, whatever the game waits for.)
+  if (const KeyTable::Gift* gift = table_ ? table_->button(which) : nullptr;
+      gift && (!down || wait_ == KeyWait::play || wait_ == KeyWait::any_key)) {
+    give(*gift, down, now, out);
+    return;
+  }
   switch (which) {
     case PadButton::up:
       set(up, true, down, now, out);

@@ -29,6 +29,7 @@ void RealWindowBackend::warn(const std::string& text) {
 }
 
 void RealWindowBackend::pump(KeyBuffer& keys) {
+  wait_ = keys.wait();
   if (tap_) tap_->pump_begins(keys, game_clock_.now());
   take_events(keys);
   if (pause_asked_) hold_paused();
@@ -43,6 +44,20 @@ void RealWindowBackend::hand_in(KeyBuffer* keys, const std::string& key) {
   } else {
     keys->push(key);
   }
+}
+
+void RealWindowBackend::set_key_table(KeyTable table) {
+  table_ = std::move(table);
+  pads_follow(table_);
+}
+
+void RealWindowBackend::take_press(KeyBuffer* keys, const KeyTranslation& pressed) {
+  take_given(keys, table_.apply(pressed, wait_));
+}
+
+void RealWindowBackend::take_given(KeyBuffer* keys, const KeyTranslation& given) {
+  act_on(given.window_key);
+  for (const std::string& key : given.keys) hand_in(keys, key);
 }
 
 std::optional<double> RealWindowBackend::catch_up(const RunPosition& at,

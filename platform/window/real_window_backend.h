@@ -21,7 +21,8 @@ namespace kv {
 // once per display refresh: at a wait's start at once, at a point in passing only
 // when nothing was shown for a while (ShowSchedule).
 //
-// The window's own keys act here and never reach the game: the full screen, mute
+// The player's key table moves the keyboard's keys here, the window's own among them;
+// the controllers follow it too. The window's own keys act here and never reach the game: the full screen, mute
 // (remembered), screenshot, and the pause, which stops the game's clock and the sound
 // and holds the game inside the event pump, the banner over the picture, until the
 // same key. Another window taking the focus pauses the game the same way until the
@@ -42,6 +43,7 @@ class RealWindowBackend : public WindowBackend {
   void set_speed(double speed) final;
   void mark_replay(double speed) final { overlay_.mark_replay(speed); }
   void show_warning(const std::string& text) final { overlay_.warn(text); }
+  void set_key_table(KeyTable table) final;
 
  protected:
   // A change the player makes to the window's settings (the full screen) is
@@ -56,6 +58,10 @@ class RealWindowBackend : public WindowBackend {
   // paused (`keys` nullptr) to the tap alone, which may end a replay.
   void hand_in(KeyBuffer* keys, const std::string& key);
   void act_on(WindowKey key);
+  // A keyboard's press: moved by the player's key table, then acted on and handed in.
+  void take_press(KeyBuffer* keys, const KeyTranslation& pressed);
+  // What is already the game's (a controller's, which follows the table itself).
+  void take_given(KeyBuffer* keys, const KeyTranslation& given);
   // Another window took the focus; the focus came back.
   void focus_lost();
   void focus_gained();
@@ -69,7 +75,9 @@ class RealWindowBackend : public WindowBackend {
   ScaledClock game_clock_{real_clock_};
 
  private:
-  // The system's side. The events waiting, their keys handed in to `keys`, the
+  // The system's side. Its controllers follow the player's table from now on.
+  virtual void pads_follow(const KeyTable& table) = 0;
+  // The events waiting, their keys handed in to `keys`, the
   // window's keys acted on; throws ProgramEnd when the window was closed.
   virtual void take_events(KeyBuffer& keys) = 0;
   // While paused: waits up to `ms` for events, their keys going nowhere (the window's
@@ -93,6 +101,8 @@ class RealWindowBackend : public WindowBackend {
   bool overlay_changed();
 
   KeyTap* tap_ = nullptr;
+  KeyTable table_;
+  KeyWait wait_ = KeyWait::play;  // what the game's key reads wait for, as last seen
   double start_time_of_day_ = 0.0;
   ShowSchedule schedule_{1.0 / 60};
   bool window_needs_picture_ = true;  // exposed, resized, or its targets were lost

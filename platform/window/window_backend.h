@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/window/key_table.h"
 
 namespace kv {
 
@@ -18,6 +19,8 @@ class WindowBackend : public Backend {
   virtual void show_warning(const std::string& text) { (void)text; }
   // The game shown is a replay at `speed`: the window marks it so.
   virtual void mark_replay(double speed) { (void)speed; }
+  // The player's key table, for the keyboard and the controllers.
+  virtual void set_key_table(KeyTable table) { (void)table; }
   // The digit key (1 to 7) of the weapon the game has, for controls that step from it.
   virtual void watch_weapon(std::function<int()> digit) { (void)digit; }
   // Once the game has ended: why the machine ended it by failing (the display lost), in

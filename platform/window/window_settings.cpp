@@ -7,18 +7,12 @@
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
+#include "platform/replay/quoted_text.h"
 #include "platform/window/setting_values.h"
 
 namespace kv {
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
 
 // A switch's value: "yes" or "no".
 bool yes_or_no(std::string_view value, bool& out) {
@@ -45,6 +39,11 @@ bool take_line(std::string_view line, WindowSettings& s) {
     s.scale = whole_number(value, 1, kLargestScale);
     return s.scale.has_value();
   }
+  if (name == "speed") {
+    const std::optional<int> v = whole_number(value, kSlowest, kFullSpeed);
+    if (v) s.speed = *v;
+    return v.has_value();
+  }
   if (name == "volume") {
     const std::optional<int> v = whole_number(value, 0, kLoudest);
     if (v) s.volume = *v;
@@ -62,6 +61,16 @@ SettingsText parse_window_settings(std::string_view text) {
     const std::string_view l = trimmed(text.substr(0, newline));
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     if (l.empty() || l.front() == '#') continue;
+    if (const std::optional<KeyLine> key = read_key_line(l)) {
+      if (key->rule) {
+        parsed.settings.keys.push_back(*key->rule);
+      } else {
+        parsed.settings.key_lines_left_out.emplace_back(l);
+        parsed.key_warnings.push_back("line " + std::to_string(number) + ", " + quoted_text(l) +
+                                      ": " + key->fault + " (the line is left out)");
+      }
+      continue;
+    }
     if (!take_line(l, parsed.settings)) {
       parsed.settings = WindowSettings{};
       parsed.bad_line = number;
@@ -90,6 +99,8 @@ SettingsRead read_window_settings(const std::filesystem::path& file) {
   }
   read.settings = parsed.settings;
   read.found = true;
+  for (const std::string& w : parsed.key_warnings)
+    read.key_warnings.push_back("the settings in " + utf8_text(file) + ", " + w);
   return read;
 }
 
@@ -101,7 +112,10 @@ std::string window_settings_text(const WindowSettings& s) {
        << "volume = " << s.volume << "\n"
        << "muted = " << (s.muted ? "yes" : "no") << "\n"
        << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n"
-       << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n";
+       << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n"
+       << "speed = " << s.speed << "\n";
+  for (const KeyRule& rule : s.keys) text << key_line(rule) << "\n";
+  for (const std::string& line : s.key_lines_left_out) text << line << "\n";
   return text.str();
 }
 
@@ -121,6 +135,12 @@ WindowSettings with_command_line(WindowSettings s, const CommandLine& c) {
   if (c.volume) s.volume = *c.volume;
   if (c.whole_multiples) s.whole_multiples = *c.whole_multiples;
   return s;
+}
+
+KeyTable run_key_table(const WindowSettings& s, const CommandLine& c) {
+  std::vector<KeyRule> rules = s.keys;
+  rules.insert(rules.end(), c.keys.begin(), c.keys.end());
+  return KeyTable(rules);
 }
 
 }  // namespace kv
