@@ -10,16 +10,10 @@
 
 #include "platform/sdl/sdl_keys.h"
 #include "platform/win32/win32_keys.h"
+#include "tests/support/window_presses.h"
 
 namespace kv {
 namespace {
-
-struct Key {
-  SDL_Scancode scancode;
-  SDL_Keycode sym;
-  unsigned vk;
-  char plain;  // what the key types alone (0: nothing)
-};
 
 constexpr Key kQ{SDL_SCANCODE_Q, SDLK_q, 'Q', 'q'};
 constexpr Key kS{SDL_SCANCODE_S, SDLK_s, 'S', 's'};
@@ -31,8 +25,6 @@ constexpr Key kBackspace{SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, vk::back, 0};
 constexpr Key kLeft{SDL_SCANCODE_LEFT, SDLK_LEFT, vk::left, 0};
 constexpr Key kF10{SDL_SCANCODE_F10, SDLK_F10, vk::f1 + 9, 0};
 
-enum class Held { nothing, ctrl, alt };
-
 struct Case {
   const char* what;
   Key key;
@@ -40,61 +32,6 @@ struct Case {
   std::vector<std::string> keys;
   WindowKey window_key = WindowKey::none;
 };
-
-bool is_letter(char c) {
-  return c >= 'a' && c <= 'z';
-}
-
-// The text X11 types through SDL: Ctrl with a letter or the space bar makes a control
-// character, which SDL's text input drops; anything else types as it is.
-std::string x11_text(const Key& key, Held held) {
-  if (!key.plain || (held == Held::ctrl && (is_letter(key.plain) || key.plain == ' '))) return "";
-  return std::string(1, key.plain);
-}
-
-// What Windows sends as WM_CHAR: Ctrl with a letter its control code, Ctrl+Space a
-// space, Ctrl with a digit nothing; with Alt the character comes as WM_SYSCHAR instead.
-std::vector<char16_t> windows_chars(const Key& key, Held held) {
-  if (!key.plain || held == Held::alt) return {};
-  if (held == Held::ctrl) {
-    if (is_letter(key.plain)) return {static_cast<char16_t>(key.plain - 'a' + 1)};
-    if (key.plain == ' ') return {u' '};
-    return {};
-  }
-  return {static_cast<char16_t>(key.plain)};
-}
-
-KeyTranslation through_sdl(const Key& key, Held held) {
-  SdlKeys keys;
-  SDL_Event press{};
-  press.type = SDL_KEYDOWN;
-  press.key.keysym.scancode = key.scancode;
-  press.key.keysym.sym = key.sym;
-  press.key.keysym.mod = held == Held::ctrl ? KMOD_LCTRL : held == Held::alt ? KMOD_LALT : 0;
-  KeyTranslation all = keys.translate(press, false);
-  if (const std::string text = x11_text(key, held); !text.empty()) {
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    std::strncpy(typed.text.text, text.c_str(), sizeof typed.text.text - 1);
-    for (const std::string& k : keys.translate(typed, false).keys) all.keys.push_back(k);
-  }
-  return all;
-}
-
-KeyTranslation through_windows(const Key& key, Held held) {
-  Win32Keys keys;
-  Win32KeyMessage m;
-  m.code = key.vk;
-  m.ctrl = held == Held::ctrl;
-  m.alt = held == Held::alt;
-  KeyTranslation all = keys.translate(m);
-  for (const char16_t unit : windows_chars(key, held)) {
-    m.kind = Win32KeyMessage::Kind::character;
-    m.code = unit;
-    for (const std::string& k : keys.translate(m).keys) all.keys.push_back(k);
-  }
-  return all;
-}
 
 class ModifierKeys : public ::testing::TestWithParam<Case> {};
 

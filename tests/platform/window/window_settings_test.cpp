@@ -89,6 +89,47 @@ TEST_F(SettingsFile, TakesCommentsBlanksAndSpacesAsAPlayerMightWrite) {
   EXPECT_EQ(read.settings, (settings_of(true, {}, 7, true, false)));
 }
 
+// A key line that cannot be taken is one warning; the rest of the file stands, and the
+// line is written back as it was, so nothing the player wrote is lost.
+TEST_F(SettingsFile, ABadKeyLineIsOneWarningAndTheRestStand) {
+  put("volume = 30\nkey x = space\nkey x = blast\npad x = s\nspeed = 75\n");
+  const SettingsRead read = read_window_settings(file_);
+  EXPECT_EQ(read.warning, "");
+  EXPECT_EQ(read.settings.volume, 30);
+  EXPECT_EQ(read.settings.speed, 75);
+  EXPECT_EQ(read.settings.keys, (std::vector<KeyRule>{{false, "x", "space"}, {true, "x", "s"}}));
+  ASSERT_EQ(read.key_warnings.size(), 1u);
+  EXPECT_EQ(read.key_warnings[0], "the settings in " + file_.string() +
+                                      ", line 3, \"key x = blast\": no key named \"blast\" "
+                                      "(the line is left out)");
+  WindowSettings changed = read.settings;
+  changed.fullscreen = true;
+  ASSERT_EQ(write_window_settings(file_, changed), std::nullopt);
+  EXPECT_NE(contents().find("key x = space\npad x = s\nkey x = blast\n"), std::string::npos)
+      << contents();
+  EXPECT_EQ(read_window_settings(file_).settings, changed);
+}
+
+TEST_F(SettingsFile, ASpeedOutsideFiftyToAHundredIsNoSetting) {
+  put("speed = 40\n");
+  EXPECT_NE(read_window_settings(file_).warning, "");
+}
+
+TEST(SettingsAndCommandLine, TheCommandLinesKeysGoOverTheRemembered) {
+  WindowSettings s;
+  s.keys = {{false, "x", "space"}, {false, "a", "left"}};
+  CommandLine c;
+  c.keys = {{false, "x", "l"}};
+  KeyTranslation x;
+  x.keys = {"x"};
+  KeyTranslation a;
+  a.keys = {"a"};
+  const KeyTable table = run_key_table(s, c);
+  EXPECT_EQ(table.apply(x, KeyWait::play).keys, std::vector<std::string>{"l"});
+  EXPECT_EQ(table.apply(a, KeyWait::play).keys, std::vector<std::string>{kKeyLeft});
+  EXPECT_EQ(with_command_line(s, c).keys, s.keys);
+}
+
 // An editor may start a UTF-8 file with a byte order mark; only there is it no setting.
 TEST_F(SettingsFile, AByteOrderMarkAtTheStartIsLeftOut) {
   put("\xef\xbb\xbfvolume = 7\n");
