@@ -73,7 +73,7 @@ int main() {
   kv::RecordedPlay::Files files = recording_files();
   if (const std::string why = recorded.prepare(files); !why.empty()) {
     kv_page_message(refused_recording(why).c_str());
-    files = {kRecordingPath, "", ""};
+    files = {kRecordingPath, "", "", ""};
     recorded.prepare(files);
   } else if (!files.replay.empty()) {
     kv_page_watching();

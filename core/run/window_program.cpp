@@ -45,14 +45,13 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
   for (const std::string& w : command_line.key_warnings) warnings.warn(w);
   const WindowSettings wanted = with_command_line(read.settings, command_line);
   // A replay runs at its own speed (--replay-speed); a game at the player's.
-  const int speed = command_line.replay_path.empty() ? command_line.speed.value_or(wanted.speed)
-                                                     : kFullSpeed;
+  const int speed =
+      command_line.replay_path.empty() ? command_line.speed.value_or(wanted.speed) : kFullSpeed;
   RecordedPlay recorded;
   RecordedPlay::Files files{command_line.record_path, command_line.replay_path,
                             command_line.state_path, ""};
   if (speed != kFullSpeed) files.note = "played at " + std::to_string(speed) + " % speed";
-  if (const std::string why = recorded.prepare(files); !why.empty())
-    return fail(machine, why, 2);
+  if (const std::string why = recorded.prepare(files); !why.empty()) return fail(machine, why, 2);
   // A file that could not be taken is left as it is: this run's settings go nowhere.
   RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted, warnings);
   try {

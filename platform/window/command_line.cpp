@@ -61,6 +61,16 @@ const Option kOptions[] = {
        c.whole_multiples = false;
        return std::nullopt;
      }},
+    {"fewer-flashes", "", "the picture flashes at most three times a second (remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.fewer_flashes = true;
+       return std::nullopt;
+     }},
+    {"all-flashes", "", "the picture as the game draws it (the default; remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.fewer_flashes = false;
+       return std::nullopt;
+     }},
     {"scale", "N", "the window N times 640x480, N from 1 to 8 (remembered)",
      [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
        c.scale = whole_number(v, 1, kLargestScale);

@@ -20,8 +20,9 @@ struct CommandLine {
   std::optional<int> scale;             // the window as this whole multiple of 640x480
   std::optional<int> volume;            // 0..100
   std::optional<bool> whole_multiples;  // the picture only at whole multiples of its pixels
+  std::optional<bool> fewer_flashes;    // the picture's colours softened
   bool mute = false;
-  std::optional<int> speed;  // --speed: the game's clock in percent of real time, this run
+  std::optional<int> speed;   // --speed: the game's clock in percent of real time, this run
   std::vector<KeyRule> keys;  // --key: the player's key table over the remembered one, this run
   std::vector<std::string> key_warnings;  // the --key rules left out, and why
 

@@ -87,8 +87,7 @@ std::string rule_fault(const KeyRule& rule) {
 std::optional<KeyLine> read_key_line(std::string_view line) {
   line = trimmed(line);
   const bool pad = line.starts_with("pad");
-  if ((!pad && !line.starts_with("key")) || line.size() < 4 || !blank(line[3]))
-    return std::nullopt;
+  if ((!pad && !line.starts_with("key")) || line.size() < 4 || !blank(line[3])) return std::nullopt;
   KeyLine read;
   read.rule = rule_of(line.substr(4), pad);
   if (!read.rule) {
@@ -136,9 +135,8 @@ KeyTable::KeyTable(const std::vector<KeyRule>& rules) {
     entry.own = named_window_key(kOwnWindowKeys, rule.from) != nullptr;
     entry.from = entry.own ? rule.from : *key_value(rule.from);
     entry.gift = gift;
-    std::erase_if(keys_, [&entry](const KeyEntry& e) {
-      return e.own == entry.own && e.from == entry.from;
-    });
+    std::erase_if(
+        keys_, [&entry](const KeyEntry& e) { return e.own == entry.own && e.from == entry.from; });
     keys_.push_back(std::move(entry));
   }
 }

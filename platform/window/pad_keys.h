@@ -57,7 +57,7 @@ class PadKeys {
 
   std::array<HeldKey, kHeldKinds> held_{};
   KeyWait wait_ = KeyWait::play;
-  std::function<int()> weapon_;       // nothing: the shoulders do nothing
+  std::function<int()> weapon_;  // nothing: the shoulders do nothing
   const KeyTable* table_ = nullptr;
   std::optional<double> back_since_;  // when Back went down, while it is held
 };

@@ -123,7 +123,9 @@ void RealWindowBackend::focus_gained() {
 }
 
 bool RealWindowBackend::overlay_changed() {
-  const WindowOverlay& now = overlay_.at(seconds_now());
+  WindowOverlay now = overlay_.at(seconds_now());
+  if (settings_.get().fewer_flashes && screen_)
+    now.palette = flash_limit_.follow(screen_->palette(), seconds_now());
   if (now == shown_overlay_) return false;
   shown_overlay_ = now;
   return true;

@@ -6,6 +6,7 @@
 #include "platform/clock/clock.h"
 #include "platform/clock/scaled_clock.h"
 #include "platform/replay/key_tap.h"
+#include "platform/window/flash_limit.h"
 #include "platform/window/overlay_state.h"
 #include "platform/window/remembered_settings.h"
 #include "platform/window/show_schedule.h"
@@ -22,12 +23,13 @@ namespace kv {
 // when nothing was shown for a while (ShowSchedule).
 //
 // The player's key table moves the keyboard's keys here, the window's own among them;
-// the controllers follow it too. The window's own keys act here and never reach the game: the full screen, mute
-// (remembered), screenshot, and the pause, which stops the game's clock and the sound
+// the controllers follow it too. The window's own keys act here and never reach the game: the full
+// screen, mute (remembered), screenshot, and the pause, which stops the game's clock and the sound
 // and holds the game inside the event pump, the banner over the picture, until the
 // same key. Another window taking the focus pauses the game the same way until the
-// focus comes back (unless the settings say not to). What the window says (where a
-// screenshot went, the sound off or on) and what the game warns of show over the
+// focus comes back (unless the settings say not to). With fewer flashes the picture's
+// colours are softened (FlashLimit), the screenshots left as the game drew them. What the window
+// says (where a screenshot went, the sound off or on) and what the game warns of show over the
 // picture for a while, and a replay's mark all the while it runs.
 class RealWindowBackend : public WindowBackend {
  public:
@@ -111,6 +113,7 @@ class RealWindowBackend : public WindowBackend {
   bool paused_ = false;
   bool paused_by_focus_ = false;  // the pause goes when the focus comes back
   OverlayState overlay_;
+  FlashLimit flash_limit_;  // with fewer flashes, the colours shown
   WindowOverlay shown_overlay_;
 };
 

@@ -31,6 +31,7 @@ bool take_line(std::string_view line, WindowSettings& s) {
   if (name == "muted") return yes_or_no(value, s.muted);
   if (name == "pause_unfocused") return yes_or_no(value, s.pause_unfocused);
   if (name == "whole_multiples") return yes_or_no(value, s.whole_multiples);
+  if (name == "fewer_flashes") return yes_or_no(value, s.fewer_flashes);
   if (name == "scale") {
     if (value == "auto") {
       s.scale.reset();
@@ -113,7 +114,8 @@ std::string window_settings_text(const WindowSettings& s) {
        << "muted = " << (s.muted ? "yes" : "no") << "\n"
        << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n"
        << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n"
-       << "speed = " << s.speed << "\n";
+       << "speed = " << s.speed << "\n"
+       << "fewer_flashes = " << (s.fewer_flashes ? "yes" : "no") << "\n";
   for (const KeyRule& rule : s.keys) text << key_line(rule) << "\n";
   for (const std::string& line : s.key_lines_left_out) text << line << "\n";
   return text.str();
@@ -134,6 +136,7 @@ WindowSettings with_command_line(WindowSettings s, const CommandLine& c) {
   if (c.scale) s.scale = c.scale;
   if (c.volume) s.volume = *c.volume;
   if (c.whole_multiples) s.whole_multiples = *c.whole_multiples;
+  if (c.fewer_flashes) s.fewer_flashes = *c.fewer_flashes;
   return s;
 }
 

@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "platform/window/command_line.h"
-#include "platform/window/setting_values.h"
 #include "platform/window/key_table.h"
+#include "platform/window/setting_values.h"
 
 namespace kv {
 
@@ -23,6 +22,7 @@ struct WindowSettings {
   bool pause_unfocused = true;   // the game pauses while another window has the focus
   bool whole_multiples = false;  // the picture only at whole multiples, in a black border
   int speed = kFullSpeed;        // the game's clock in percent of real time, 50..100
+  bool fewer_flashes = false;    // the picture's colours softened (FlashLimit)
   std::vector<KeyRule> keys;     // the player's key table ("key" and "pad" lines)
   // Key lines that could not be taken: kept as written, so that rewriting the file
   // loses nothing the player wrote.

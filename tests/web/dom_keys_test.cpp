@@ -61,7 +61,10 @@ const Case kCases[] = {
     {"Ctrl+R stays the browser's", {.key = "r", .ctrl = true}, {}, false},
     {"a shortcut with the system key", {.key = "c", .meta = true}, {}, false},
     {"Tab stays the page's", {.key = "Tab"}, {}, false},
-    {"F5 stays the browser's, its value for a key table", {.key = "F5"}, {extended_key('?')}, false},
+    {"F5 stays the browser's, its value for a key table",
+     {.key = "F5"},
+     {extended_key('?')},
+     false},
     {"Shift alone", {.key = "Shift"}, {}, false},
     {"a dead key", {.key = "Dead"}, {}, false},
 };

@@ -29,9 +29,8 @@ constexpr Key kEnter{SDL_SCANCODE_RETURN, SDLK_RETURN, vk::enter, 0};
 
 // A left-hand table, with save and load moved off the letters that steer, and the
 // window's mute moved to m.
-const std::vector<std::string> kLeftHand = {
-    "x=space", "f2=s", "a=left", "d=right", "w=up", "s=down", "f3=l", "m=mute", "f9=space",
-    "f11=none"};
+const std::vector<std::string> kLeftHand = {"x=space", "f2=s", "a=left", "d=right",  "w=up",
+                                            "s=down",  "f3=l", "m=mute", "f9=space", "f11=none"};
 
 KeyTable table_of(const std::vector<std::string>& texts) {
   std::vector<KeyRule> rules;
@@ -54,18 +53,32 @@ const Case kCases[] = {
     {"F2 saves", kF2, Held::nothing, "F2", KeyWait::play, {"s"}},
     {"a steers left", kA, Held::nothing, "a", KeyWait::play, {kKeyLeft}},
     {"s moved away saves no more", kS, Held::nothing, "s", KeyWait::play, {kKeyDown}},
-    {"a key not in the table gives its own", kLeft, Held::nothing, "ArrowLeft", KeyWait::play,
+    {"a key not in the table gives its own",
+     kLeft,
+     Held::nothing,
+     "ArrowLeft",
+     KeyWait::play,
      {kKeyLeft}},
     {"space not in the table still fires", kSpace, Held::nothing, " ", KeyWait::play, {" "}},
     {"a typed name keeps its a", kA, Held::nothing, "a", KeyWait::line, {"a"}},
     {"a typed name keeps its x", kX, Held::nothing, "x", KeyWait::line, {"x"}},
     {"a typed name keeps its s", kS, Held::nothing, "s", KeyWait::line, {"s"}},
     {"at a question the table holds", kA, Held::nothing, "a", KeyWait::answer, {kKeyLeft}},
-    {"a letter moved to the window's mute", kM, Held::nothing, "m", KeyWait::play, {},
+    {"a letter moved to the window's mute",
+     kM,
+     Held::nothing,
+     "m",
+     KeyWait::play,
+     {},
      WindowKey::mute},
     {"the window's F9 moved to fire", kF9, Held::nothing, "F9", KeyWait::play, {" "}},
     {"the window's F11 moved to nothing", kF11, Held::nothing, "F11", KeyWait::play, {}},
-    {"Alt+Enter not moved still switches", kEnter, Held::alt, "Enter", KeyWait::play, {},
+    {"Alt+Enter not moved still switches",
+     kEnter,
+     Held::alt,
+     "Enter",
+     KeyWait::play,
+     {},
      WindowKey::fullscreen},
 };
 
@@ -151,8 +164,8 @@ TEST(KeyLines, EachBadLineIsOneWarningAndTheRestStand) {
       "key\n"
       "keyboard = 1\n"
       "pad x = l\n");
-  EXPECT_EQ(lines.rules, (std::vector<KeyRule>{
-                             {false, "x", "space"}, {false, "f2", "s"}, {true, "x", "l"}}));
+  EXPECT_EQ(lines.rules,
+            (std::vector<KeyRule>{{false, "x", "space"}, {false, "f2", "s"}, {true, "x", "l"}}));
   EXPECT_EQ(lines.warnings,
             (std::vector<std::string>{
                 "line 2, \"key blue = space\": no key named \"blue\" (the line is left out)",

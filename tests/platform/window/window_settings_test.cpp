@@ -70,8 +70,7 @@ TEST_F(SettingsFile, MissingGivesTheDefaultsWithoutAWarning) {
 TEST_F(SettingsFile, WhatIsWrittenIsReadBack) {
   for (const WindowSettings& s :
        {settings_of(true, 3, 40), settings_of(false, {}, 0), settings_of(false, 1, 100),
-        settings_of(false, 2, 70, true, false),
-        with_whole_multiples(settings_of(true, {}, 70))}) {
+        settings_of(false, 2, 70, true, false), with_whole_multiples(settings_of(true, {}, 70))}) {
     ASSERT_EQ(write_window_settings(file_, s), std::nullopt);
     const SettingsRead read = read_window_settings(file_);
     EXPECT_TRUE(read.found);
@@ -104,6 +103,7 @@ TEST_F(SettingsFile, ABadKeyLineIsOneWarningAndTheRestStand) {
                                       "(the line is left out)");
   WindowSettings changed = read.settings;
   changed.fullscreen = true;
+  changed.fewer_flashes = true;
   ASSERT_EQ(write_window_settings(file_, changed), std::nullopt);
   EXPECT_NE(contents().find("key x = space\npad x = s\nkey x = blast\n"), std::string::npos)
       << contents();
