@@ -18,6 +18,7 @@
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_backend.h"
+#include "platform/window/setting_values.h"
 #include "weapons/weapon_label.h"
 
 namespace {
@@ -47,6 +48,12 @@ std::string refused_recording(std::string why) {
   return "The recording " + named + " cannot be watched: " + why;
 }
 
+// The game's speed the player chose in the page's menu, in percent.
+int chosen_speed() {
+  return kv::whole_number(kv::page_setting("speed"), kv::kSlowest, kv::kFullSpeed)
+      .value_or(kv::kFullSpeed);
+}
+
 }  // namespace
 
 // For the page's import of saved games (page_files.js): why `length` bytes at `bytes`
@@ -71,9 +78,11 @@ int main() {
 
   kv::RecordedPlay recorded;
   kv::RecordedPlay::Files files = recording_files();
+  const int speed = files.replay.empty() ? chosen_speed() : kv::kFullSpeed;
+  if (speed != kv::kFullSpeed) files.note = kv::speed_note(speed);
   if (const std::string why = recorded.prepare(files); !why.empty()) {
     kv_page_message(refused_recording(why).c_str());
-    files = {kRecordingPath, "", "", ""};
+    files = {kRecordingPath, "", "", files.note};
     recorded.prepare(files);
   } else if (!files.replay.empty()) {
     kv_page_watching();
@@ -81,6 +90,7 @@ int main() {
 
   kv::WebBackend backend(std::move(setup), test_hook);
   if (!files.replay.empty()) backend.mark_replay();
+  if (speed != kv::kFullSpeed) backend.set_play_speed(speed / 100.0);
   kv::RunHooks hooks;
   hooks.game_made = [&backend](kv::Game& game) {
     backend.watch_frames(&game.frames);

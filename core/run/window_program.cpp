@@ -50,7 +50,7 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
   RecordedPlay recorded;
   RecordedPlay::Files files{command_line.record_path, command_line.replay_path,
                             command_line.state_path, ""};
-  if (speed != kFullSpeed) files.note = "played at " + std::to_string(speed) + " % speed";
+  if (speed != kFullSpeed) files.note = speed_note(speed);
   if (const std::string why = recorded.prepare(files); !why.empty()) return fail(machine, why, 2);
   // A file that could not be taken is left as it is: this run's settings go nowhere.
   RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted, warnings);

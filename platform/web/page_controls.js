@@ -170,6 +170,27 @@
     }
   });
 
+  // The player's settings that the game reads as it starts (kv_page_stored): fewer
+  // flashes, the game's speed and the key lines, each kept as it changes.
+  document.querySelectorAll('#menu [data-setting]').forEach(function(input) {
+    var name = 'kestrav-' + input.dataset.setting;
+    var checkbox = input.type === 'checkbox';
+    try {
+      var kept = localStorage.getItem(name);
+      if (kept !== null) {
+        if (checkbox) input.checked = kept === 'yes';
+        else input.value = kept;
+      }
+    } catch (e) {
+    }
+    input.addEventListener('change', function() {
+      try {
+        localStorage.setItem(name, checkbox ? (input.checked ? 'yes' : 'no') : input.value);
+      } catch (e) {
+      }
+    });
+  });
+
   // The pause button shows whether the game stands still.
   var pauseButton = element('pause-button');
   addEventListener('kestrav-paused', function(event) {

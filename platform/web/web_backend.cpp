@@ -46,7 +46,7 @@ WebBackend::WebBackend(WebTestSetup setup, bool test_hook)
   EmscriptenVisibilityChangeEvent visibility{};
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
     hidden_ = visibility.hidden;
-  read_key_table();
+  read_settings();
   ask_for_refresh();
 }
 
@@ -59,6 +59,8 @@ WebBackend::~WebBackend() {
 
 EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void* self) {
   auto& backend = *static_cast<WebBackend*>(self);
+  // While the page's menu is open its keys are the menu's (its settings typed there).
+  if (kv_page_held() == 1) return false;
   backend.audio_.start();
   const DomKeyMeaning meaning = dom_key_meaning(
       {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
@@ -74,13 +76,19 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
   return true;
 }
 
-// The player's key lines, from the page's storage; those that cannot be taken are said
-// on the page, the rest stand.
-void WebBackend::read_key_table() {
-  char* text = kv_page_key_lines();
-  if (!text) return;
-  const KeyLines lines = read_key_lines(text);
+std::string page_setting(const char* name) {
+  char* text = kv_page_stored(name);
+  if (!text) return {};
+  std::string value = text;
   std::free(text);
+  return value;
+}
+
+// The player's key lines and fewer flashes, from the page's storage; key lines that
+// cannot be taken are said on the page, the rest stand.
+void WebBackend::read_settings() {
+  fewer_flashes_ = page_setting("fewer-flashes") == "yes";
+  const KeyLines lines = read_key_lines(page_setting("keys"));
   table_ = KeyTable(lines.rules);
   std::string said;
   for (const std::string& w : lines.warnings) said += (said.empty() ? "" : "\n") + ("Keys, " + w);
@@ -140,12 +148,25 @@ void WebBackend::ask_for_refresh() {
   refresh_request_ = emscripten_request_animation_frame(&on_refresh, this);
 }
 
+// With fewer flashes the picture's colours follow the game's at their own pace, so the
+// picture is shown again until they are there.
 void WebBackend::show_picture() {
-  if (!screen_ || (shown_once_ && screen_->generation() == shown_generation_)) return;
-  picture_.take(*screen_);
+  if (!screen_) return;
+  const bool same = shown_once_ && screen_->generation() == shown_generation_;
+  if (same && (!fewer_flashes_ || shown_palette_ == screen_->palette())) return;
+  shown_palette_ = fewer_flashes_
+                       ? flash_limit_.follow(screen_->palette(), emscripten_get_now() / 1000)
+                       : screen_->palette();
+  picture_.take(*screen_, shown_palette_);
   kv_canvas_show(picture_.rgba(), screen_->width(), screen_->height());
   shown_generation_ = screen_->generation();
   shown_once_ = true;
+}
+
+void WebBackend::set_play_speed(double speed) {
+  speed_ = speed;
+  clock_.set_speed(speed);
+  audio_.set_muted(speed != 1.0);
 }
 
 void WebBackend::show_last_picture() {

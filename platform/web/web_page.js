@@ -210,12 +210,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The player's key lines, kept in the page's storage, as a new C string (the caller
-  // frees it); 0 when there are none.
-  kv_page_key_lines: function() {
+  // One of the player's settings kept in the page's storage (`kestrav-` and its
+  // name), as a new C string (the caller frees it); 0 when there is none.
+  kv_page_stored: function(name) {
     var text = null;
     try {
-      text = localStorage.getItem('kestrav-keys');
+      text = localStorage.getItem('kestrav-' + UTF8ToString(name));
     } catch (e) {
     }
     if (!text) return 0;

@@ -11,6 +11,10 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+std::string speed_note(int percent) {
+  return "played at " + std::to_string(percent) + " % speed";
+}
+
 std::optional<int> whole_number(std::string_view text, int lo, int hi) {
   int n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);

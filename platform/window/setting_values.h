@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kv {
@@ -14,6 +15,9 @@ inline constexpr int kFullSpeed = 100;
 
 // The text without the blanks and tabs around it (and a line's carriage return).
 std::string_view trimmed(std::string_view text);
+
+// What a recording of a game played at `percent` of its speed notes for its reader.
+std::string speed_note(int percent);
 
 // The whole number `text` spells, when it is one from lo to hi and nothing else.
 std::optional<int> whole_number(std::string_view text, int lo, int hi);

@@ -1,0 +1,59 @@
+// The player's settings in the page, as its storage keeps them: the key lines move the
+// keys as in the window (x fires, a steers and still types "a" into a name), a bad
+// line is said on the page with the rest standing; at 50 % the game runs half as fast.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { canvasRows, frameCount, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { pageSuite, sleep } from './lib/suite.mjs';
+
+const suite = pageSuite();
+
+// A script for the page to run before its own: the settings put into its storage.
+const stored = (settings) =>
+  Object.entries(settings)
+    .map(([name, value]) => `localStorage.setItem(${JSON.stringify(`kestrav-${name}`)}, ${JSON.stringify(value)});`)
+    .join('\n');
+
+// Waits for the frame loop to run: play, past the level's announcement.
+async function playing(page) {
+  await startPlay(page);
+  await waitFor('the first frames', async () => (await frameCount(page)) > 0, 60);
+}
+
+// The first of the top rows that holds `text`, or undefined.
+const rowWith = async (page, text) => (await canvasRows(page, 1, 2, 3, 4)).find((row) => row.includes(text));
+
+test('the key lines in the page\'s storage move the keys, a bad one said', async () => {
+  const page = await openGame(suite.browser, suite.server.url, {
+    hook: { frames: [] },
+    before: stored({ keys: 'key x = space\nkey blue = space\nkey f2 = s' }),
+  });
+  await playing(page);
+  assert.match(await note(page, 'message'), /line 2, "key blue = space": no key named "blue"/);
+  await page.keyboard.press('x');
+  await waitFor('the shot x fired counted', async () => /\/\s*1\b/.test((await canvasRows(page, 1))[0]));
+  await page.keyboard.press('F2');
+  await waitFor('the name asked for', () => rowWith(page, 'What is your name?'));
+  await page.keyboard.type('xx');
+  await waitFor('the name typed as it is', async () =>
+    (await rowWith(page, 'What is your name?'))?.trimEnd().endsWith(' xx'));
+  await page.close();
+});
+
+// Frames a second over two seconds of play at `speed` percent.
+async function frameRate(speed) {
+  const page = await openGame(suite.browser, suite.server.url, { hook: { frames: [] }, before: stored({ speed }) });
+  await playing(page);
+  const [start, frames] = [Date.now(), await frameCount(page)];
+  await sleep(2000);
+  const rate = ((await frameCount(page)) - frames) / ((Date.now() - start) / 1000);
+  await page.close();
+  return rate;
+}
+
+test('at 50 % speed the game\'s frames come half as often', async () => {
+  const [full, half] = [await frameRate('100'), await frameRate('50')];
+  console.log(`frames a second: ${full.toFixed(1)} at 100 %, ${half.toFixed(1)} at 50 %`);
+  assert.ok(half / full > 0.3 && half / full < 0.7, 'not about half as many');
+});
