@@ -113,7 +113,13 @@ void WebBackend::act_on(WindowKey key) {
       kv_page_note(audio_.muted() ? "Sound off (F9 turns it on)" : "Sound on");
       break;
     case WindowKey::screenshot:
+      // The game's own picture, softened or not: the next refresh softens it again.
       show_picture();
+      if (screen_ && shown_palette_ != screen_->palette()) {
+        picture_.take(*screen_, screen_->palette());
+        kv_canvas_show(picture_.rgba(), screen_->width(), screen_->height());
+        shown_once_ = false;
+      }
       kv_page_screenshot();
       break;
   }
