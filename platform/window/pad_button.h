@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace kv {
 
 // A controller's buttons, as every window's controller gives them.
@@ -17,5 +19,6 @@ enum class PadButton {
   start,
   back
 };
+inline constexpr std::size_t kPadButtons = 12;
 
 }  // namespace kv

@@ -17,6 +17,11 @@ constexpr const char* kYes = "y";
 constexpr const char* kNo = "n";
 // How long Back must be held to quit: longer than a thumb brushing it.
 constexpr double kQuitHold = 1.0;
+// The letters a name is typed with, in the order up goes through them.
+constexpr std::string_view kLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -";
+constexpr const char* kErase = "\b";
+constexpr const char* kEnd = "\r";
 
 // The key each held kind gives, in the order of PadKeys::Held.
 const std::string& held_key(std::size_t kind) {
@@ -33,9 +38,44 @@ void PadKeys::set(Held which, bool pad, bool on, double now, KeyTranslation& out
   const bool was = h.by_pad || h.by_stick;
   (pad ? h.by_pad : h.by_stick) = on;
   if (!was && on) {
-    out.keys.push_back(held_key(which));
+    held_keys(which, out.keys);
     h.next_repeat = now + kRepeatDelay;
   }
+}
+
+// While a name is typed, up and down type the next or the last letter in place of the
+// one chosen, right takes it, and left erases.
+void PadKeys::held_keys(Held which, std::vector<std::string>& out) {
+  if (wait_ != KeyWait::line) {
+    out.push_back(held_key(which));
+    return;
+  }
+  const int count = static_cast<int>(kLetters.size());
+  switch (which) {
+    case up:
+    case Held::down:
+      if (choosing_) {
+        letter_ = (letter_ + (which == up ? 1 : count - 1)) % count;
+        out.emplace_back(kErase);
+      }
+      choosing_ = true;
+      out.emplace_back(1, kLetters[static_cast<std::size_t>(letter_)]);
+      break;
+    case left:
+      typed(out, kErase);
+      break;
+    case right:
+      choosing_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// A key that ends the letter being chosen (taken as it stands).
+void PadKeys::typed(std::vector<std::string>& out, const std::string& key) {
+  choosing_ = false;
+  out.push_back(key);
 }
 
 void PadKeys::stick(Held negative, Held positive, int value, double now, KeyTranslation& out) {
@@ -66,9 +106,11 @@ void PadKeys::give(const KeyTable::Gift& gift, bool down, double now, KeyTransla
 }
 
 void PadKeys::button(PadButton which, bool down, double now, KeyTranslation& out) {
-  // (A moved button let go lets go of what it held, whatever the game waits for.)
-  if (const KeyTable::Gift* gift = table_ ? table_->button(which) : nullptr;
-      gift && (!down || wait_ == KeyWait::play || wait_ == KeyWait::any_key)) {
+  // A button pressed as moved is let go as moved, whatever the game waits for by then.
+  const auto index = static_cast<std::size_t>(which);
+  const bool moving = down ? wait_ == KeyWait::play || wait_ == KeyWait::any_key : moved_[index];
+  if (const KeyTable::Gift* gift = table_ ? table_->button(which) : nullptr; gift && moving) {
+    moved_[index] = down;
     give(*gift, down, now, out);
     return;
   }
@@ -88,16 +130,22 @@ void PadKeys::button(PadButton which, bool down, double now, KeyTranslation& out
     case PadButton::a:
       if (wait_ == KeyWait::answer) {
         if (down) out.keys.emplace_back(kYes);
-      } else if (wait_ != KeyWait::line) {
+      } else if (wait_ == KeyWait::line) {
+        if (down) choosing_ = false;
+      } else {
         set(fire, true, down, now, out);
       }
       break;
     case PadButton::b:
-      if (down && wait_ == KeyWait::answer) out.keys.emplace_back(kNo);
-      [[fallthrough]];
     case PadButton::x:
     case PadButton::y:
-      if (down && wait_ == KeyWait::any_key) out.keys.emplace_back(" ");
+      if (!down) break;
+      if (wait_ == KeyWait::any_key)
+        out.keys.emplace_back(" ");
+      else if (wait_ == KeyWait::answer && which == PadButton::b)
+        out.keys.emplace_back(kNo);
+      else if (wait_ == KeyWait::line && which != PadButton::y)
+        typed(out.keys, which == PadButton::b ? kErase : kEnd);
       break;
     case PadButton::left_shoulder:
     case PadButton::right_shoulder:
@@ -122,6 +170,7 @@ void PadKeys::button(PadButton which, bool down, double now, KeyTranslation& out
 
 void PadKeys::let_go() {
   held_ = {};
+  moved_ = {};
   back_since_.reset();
 }
 
@@ -130,7 +179,7 @@ std::vector<std::string> PadKeys::repeats(double now) {
   for (std::size_t i = 0; i < held_.size(); ++i) {
     HeldKey& h = held_[i];
     if (!(h.by_pad || h.by_stick) || now < h.next_repeat) continue;
-    out.push_back(held_key(i));
+    held_keys(static_cast<Held>(i), out);
     h.next_repeat = std::max(h.next_repeat + kRepeatEvery, now);
   }
   return out;
@@ -138,6 +187,7 @@ std::vector<std::string> PadKeys::repeats(double now) {
 
 void PadKeys::ask(KeyWait wait) {
   if (wait != KeyWait::play) held_[fire] = {};  // A answers or goes on, and fires no more
+  if (wait != wait_) choosing_ = false;         // a new line starts with no letter chosen
   wait_ = wait;
 }
 

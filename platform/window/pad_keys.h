@@ -19,10 +19,12 @@ namespace kv {
 // held as a held key is; the shoulder buttons step from the game's own weapon as the
 // digit keys 1 to 7 would; Start pauses; Back held for a second quits. At a question A
 // and B are its first and second answers ("y" and "n"); at a screen waiting for any key
-// A, B, X and Y each give one. Typing a name still needs the keyboard: there the face
-// buttons give nothing. The player's key table may move a button (in play and at a
-// screen waiting for any key): it then gives what the table says instead, held and
-// repeated when that is an arrow or space.
+// A, B, X and Y each give one. A name is typed with the controller too: up and down
+// (the D-pad or the stick, repeated while held) choose the letter at the end of the
+// line, typed at once so that the line shows it; A or right takes it and goes on to
+// the next; B or left erases the last letter; X ends the name as Enter does. The player's key table
+// may move a button (in play and at a screen waiting for any key): it then gives what the table
+// says instead, held and repeated when that is an arrow or space.
 class PadKeys {
  public:
   // A button went down or up at `now` seconds; what it gives goes to `out`.
@@ -53,12 +55,20 @@ class PadKeys {
   };
   void set(Held which, bool pad, bool on, double now, KeyTranslation& out);
   void give(const KeyTable::Gift& gift, bool down, double now, KeyTranslation& out);
+  // The keys a held kind gives: its own, or while a name is typed, the name's.
+  void held_keys(Held which, std::vector<std::string>& out);
+  void typed(std::vector<std::string>& out, const std::string& key);
   void stick(Held negative, Held positive, int value, double now, KeyTranslation& out);
 
   std::array<HeldKey, kHeldKinds> held_{};
   KeyWait wait_ = KeyWait::play;
   std::function<int()> weapon_;  // nothing: the shoulders do nothing
   const KeyTable* table_ = nullptr;
+  std::array<bool, kPadButtons> moved_{};  // the buttons down as the table moved them
+  // Typing a name: the letter chosen (an index into the letters), and whether it is
+  // typed at the end of the line, not taken yet.
+  int letter_ = 0;
+  bool choosing_ = false;
   std::optional<double> back_since_;  // when Back went down, while it is held
 };
 

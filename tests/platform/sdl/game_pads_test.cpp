@@ -136,8 +136,8 @@ TEST_F(VirtualPad, AtAQuestionAAndBAnswerAndAtAKeyWaitAnyButtonGoesOn) {
            Case{question, SDL_CONTROLLER_BUTTON_A, {"y"}},
            Case{question, SDL_CONTROLLER_BUTTON_B, {"n"}},
            Case{question, SDL_CONTROLLER_BUTTON_X, {}},
-           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_A, {}},  // a name needs the keyboard
-           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_B, {}},
+           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_A, {}},      // takes the letter chosen
+           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_B, {"\b"}},  // erases
            Case{any, SDL_CONTROLLER_BUTTON_A, {" "}},
            Case{any, SDL_CONTROLLER_BUTTON_B, {" "}},
            Case{any, SDL_CONTROLLER_BUTTON_X, {" "}},

@@ -193,7 +193,7 @@ TEST(PadKeysWithATable, AMovedButtonGivesItsNewKey) {
   pad.ask(KeyWait::line);
   KeyTranslation typing;
   pad.button(PadButton::x, true, 4.0, typing);
-  EXPECT_TRUE(typing.keys.empty());
+  EXPECT_EQ(typing.keys, std::vector<std::string>{"\r"}) << "X ends the name";
 }
 
 }  // namespace
