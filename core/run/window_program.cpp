@@ -60,7 +60,7 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     const ShownUntilClosed shown{warnings};
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
-    backend->set_key_table(run_key_table(wanted, command_line));
+    backend->set_run_keys(command_line.keys);
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);
     if (speed != kFullSpeed) backend->set_speed(speed / 100.0);
     if (!command_line.replay_path.empty())

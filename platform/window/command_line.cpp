@@ -190,8 +190,9 @@ std::string command_line_help() {
     text += left + std::string(o.help) + "\n";
   }
   text +=
-      "\nIn the game: Pause or F10 pauses, F9 turns the sound off and on, F12 saves a\n"
-      "screenshot, F11 or Alt+Enter switches between the window and the full screen.\n";
+      "\nIn the game: Pause or F10 pauses (and K then shows your keys, to change them),\n"
+      "F9 turns the sound off and on, F12 saves a screenshot, F11 or Alt+Enter switches\n"
+      "between the window and the full screen.\n";
   return text;
 }
 

@@ -46,13 +46,42 @@ void RealWindowBackend::hand_in(KeyBuffer* keys, const std::string& key) {
   }
 }
 
-void RealWindowBackend::set_key_table(KeyTable table) {
-  table_ = std::move(table);
+void RealWindowBackend::set_run_keys(std::vector<KeyRule> run_rules) {
+  run_rules_ = std::move(run_rules);
+  follow_keys();
+}
+
+void RealWindowBackend::follow_keys() {
+  table_ = run_key_table(settings_.get(), run_rules_);
   pads_follow(table_);
 }
 
 void RealWindowBackend::take_press(KeyBuffer* keys, const KeyTranslation& pressed) {
+  if (keys_screen_) {
+    if (keys_screen_->press(pressed))
+      overlay_.set_panel(keys_screen_->text());
+    else
+      close_keys_screen();
+    return;
+  }
+  const bool k = pressed.keys.size() == 1 && (pressed.keys[0] == "k" || pressed.keys[0] == "K");
+  if (paused_ && k && !pressed.repeat) return open_keys_screen();
   take_given(keys, table_.apply(pressed, wait_));
+}
+
+void RealWindowBackend::open_keys_screen() {
+  keys_screen_.emplace(settings_.get().keys);
+  overlay_.set_panel(keys_screen_->text());
+}
+
+// The table as the screen left it is remembered, and holds from now on.
+void RealWindowBackend::close_keys_screen() {
+  WindowSettings s = settings_.get();
+  s.keys = keys_screen_->rules();
+  settings_.change(s);
+  keys_screen_.reset();
+  overlay_.set_panel("");
+  follow_keys();
 }
 
 void RealWindowBackend::take_given(KeyBuffer* keys, const KeyTranslation& given) {

@@ -7,6 +7,7 @@
 #include "platform/clock/scaled_clock.h"
 #include "platform/replay/key_tap.h"
 #include "platform/window/flash_limit.h"
+#include "platform/window/keys_screen.h"
 #include "platform/window/overlay_state.h"
 #include "platform/window/remembered_settings.h"
 #include "platform/window/show_schedule.h"
@@ -23,14 +24,15 @@ namespace kv {
 // when nothing was shown for a while (ShowSchedule).
 //
 // The player's key table moves the keyboard's keys here, the window's own among them;
-// the controllers follow it too. The window's own keys act here and never reach the game: the full
-// screen, mute (remembered), screenshot, and the pause, which stops the game's clock and the sound
-// and holds the game inside the event pump, the banner over the picture, until the
-// same key. Another window taking the focus pauses the game the same way until the
-// focus comes back (unless the settings say not to). With fewer flashes the picture's
-// colours are softened (FlashLimit), the screenshots left as the game drew them. What the window
-// says (where a screenshot went, the sound off or on) and what the game warns of show over the
-// picture for a while, and a replay's mark all the while it runs.
+// the controllers follow it too. K while paused opens the keys screen over the picture
+// (KeysScreen), which changes the remembered table. The window's own keys act here and never reach
+// the game: the full screen, mute (remembered), screenshot, and the pause, which stops the game's
+// clock and the sound and holds the game inside the event pump, the banner over the picture, until
+// the same key. Another window taking the focus pauses the game the same way until the focus comes
+// back (unless the settings say not to). With fewer flashes the picture's colours are softened
+// (FlashLimit), the screenshots left as the game drew them. What the window says (where a
+// screenshot went, the sound off or on) and what the game warns of show over the picture for a
+// while, and a replay's mark all the while it runs.
 class RealWindowBackend : public WindowBackend {
  public:
   Clock& clock() override { return game_clock_; }
@@ -45,7 +47,7 @@ class RealWindowBackend : public WindowBackend {
   void set_speed(double speed) final;
   void mark_replay(double speed) final { overlay_.mark_replay(speed); }
   void show_warning(const std::string& text) final { overlay_.warn(text); }
-  void set_key_table(KeyTable table) final;
+  void set_run_keys(std::vector<KeyRule> run_rules) final;
 
  protected:
   // A change the player makes to the window's settings (the full screen) is
@@ -103,8 +105,14 @@ class RealWindowBackend : public WindowBackend {
   bool overlay_changed();
 
   KeyTap* tap_ = nullptr;
+  void follow_keys();
+  void open_keys_screen();
+  void close_keys_screen();
+
+  std::vector<KeyRule> run_rules_;
   KeyTable table_;
-  KeyWait wait_ = KeyWait::play;  // what the game's key reads wait for, as last seen
+  std::optional<KeysScreen> keys_screen_;  // shown over the paused game
+  KeyWait wait_ = KeyWait::play;           // what the game's key reads wait for, as last seen
   double start_time_of_day_ = 0.0;
   ShowSchedule schedule_{1.0 / 60};
   bool window_needs_picture_ = true;  // exposed, resized, or its targets were lost

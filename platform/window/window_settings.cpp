@@ -140,9 +140,9 @@ WindowSettings with_command_line(WindowSettings s, const CommandLine& c) {
   return s;
 }
 
-KeyTable run_key_table(const WindowSettings& s, const CommandLine& c) {
+KeyTable run_key_table(const WindowSettings& s, const std::vector<KeyRule>& run_rules) {
   std::vector<KeyRule> rules = s.keys;
-  rules.insert(rules.end(), c.keys.begin(), c.keys.end());
+  rules.insert(rules.end(), run_rules.begin(), run_rules.end());
   return KeyTable(rules);
 }
 

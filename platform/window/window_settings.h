@@ -66,7 +66,8 @@ std::optional<std::string> write_window_settings(const std::filesystem::path& fi
 // --key rules and --speed are for the one run: see run_key_table).
 WindowSettings with_command_line(WindowSettings settings, const CommandLine& command_line);
 
-// The key table of the run: the remembered rules, then the command line's over them.
-KeyTable run_key_table(const WindowSettings& settings, const CommandLine& command_line);
+// The key table of the run: the remembered rules, then the run's (the command line's)
+// over them.
+KeyTable run_key_table(const WindowSettings& settings, const std::vector<KeyRule>& run_rules);
 
 }  // namespace kv

@@ -8,10 +8,14 @@
 #   and x fires all the same;
 # - kestrav --speed 50, recorded: the game's clock runs about half as fast as the wall's
 #   (the recorded times of two keys against the real time between them), the
-#   recording says so, and kestrav-headless --replay ends with status 0.
+#   recording says so, and kestrav-headless --replay ends with status 0;
+# - the keys screen, over the paused game (F10, then k): Fire given z, then Escape and
+#   F10: z fires, and the settings file keeps "key z = space".
 set -euo pipefail
 # shellcheck source=lib/replay.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/replay.sh"
+# shellcheck source=lib/moments.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/moments.sh"
 
 press() { xdotool key --delay 100 "$@"; }
 state_of() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$@"; }
@@ -70,3 +74,22 @@ assert 0.35 <= game / wall <= 0.6, "not about half as fast"
 PY
 headless_replay "$files/slow.rec" "$files/slow.json"
 echo "the slow game's recording replays with status 0"
+
+rm -f "$work/config/kestravondel/settings"
+game_launch SDL_AUDIODRIVER=dummy -- --state "$files/screen.json"
+play_start || { echo "the play screen did not come for the keys screen"; exit 1; }
+banner_gone() { ! banner_seen; }
+press F10
+paused_shown
+press k
+wait_until 60 banner_gone || { echo "the keys screen did not come over the banner"; exit 1; }
+press Down Down Down Down Down Return z Escape
+paused_shown
+press F10
+wait_until 60 banner_gone || { echo "the game did not go on"; exit 1; }
+press z
+game_quit
+grep -qx 'key z = space' "$work/config/kestravondel/settings" ||
+  { echo "the keys screen wrote no key line:"; cat "$work/config/kestravondel/settings"; exit 1; }
+[ "$(state_of "$files/screen.json" shots_fired)" -ge 1 ] || { echo "z did not fire after the keys screen"; exit 1; }
+echo "the keys screen gave Fire the key z, remembered"

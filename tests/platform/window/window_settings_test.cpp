@@ -124,7 +124,7 @@ TEST(SettingsAndCommandLine, TheCommandLinesKeysGoOverTheRemembered) {
   x.keys = {"x"};
   KeyTranslation a;
   a.keys = {"a"};
-  const KeyTable table = run_key_table(s, c);
+  const KeyTable table = run_key_table(s, c.keys);
   EXPECT_EQ(table.apply(x, KeyWait::play).keys, std::vector<std::string>{"l"});
   EXPECT_EQ(table.apply(a, KeyWait::play).keys, std::vector<std::string>{kKeyLeft});
   EXPECT_EQ(with_command_line(s, c).keys, s.keys);
