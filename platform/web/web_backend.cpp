@@ -10,7 +10,7 @@
 #include "platform/program_end.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page.h"
-#include "platform/window/pause_banner.h"
+#include "platform/window/window_overlay.h"
 
 namespace kv {
 
@@ -19,13 +19,17 @@ namespace {
 // How often a held game looks whether the page is seen again.
 constexpr unsigned kHiddenLookMs = 100;
 
-// The banner over the picture, drawn as the window draws it over a 640x480 picture.
-void show_pause_banner() {
+// The banner over the picture, or the keys screen, drawn as the window draws them over
+// a 640x480 picture.
+void show_paused(const std::string& panel) {
   PresentLayout picture;
   picture.width = 640;
   picture.height = 480;
+  WindowOverlay overlay;
+  overlay.paused = true;
+  overlay.panel = panel;
   std::vector<int> pieces;
-  for (const BannerPiece& p : pause_banner(picture))
+  for (const BannerPiece& p : overlay_pieces(picture, overlay).pieces)
     pieces.insert(pieces.end(),
                   {p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.colour.r, p.colour.g, p.colour.b});
   kv_page_paused(pieces.data(), static_cast<int>(pieces.size() / 7));
@@ -65,6 +69,7 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
   const DomKeyMeaning meaning = dom_key_meaning(
       {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
+  if (backend.paused_ && backend.keys_screen(meaning.translation)) return true;
   const KeyWait wait = backend.shown_wait_ < 0 ? KeyWait::play : KeyWait{backend.shown_wait_};
   const KeyTranslation moved = backend.table_.apply(meaning.translation, wait);
   // A key the game has no use for stays the browser's, unless the player moved it.
@@ -84,11 +89,32 @@ std::string page_setting(const char* name) {
   return value;
 }
 
+// While paused, K opens the keys screen over the picture, as in the window, and the
+// keys pressed go to it until it ends; the table it leaves is kept in the page's
+// storage and holds from now on. True when the press was the screen's.
+bool WebBackend::keys_screen(const KeyTranslation& pressed) {
+  if (!keys_screen_) {
+    const bool k = pressed.keys.size() == 1 && (pressed.keys[0] == "k" || pressed.keys[0] == "K");
+    if (!k || pressed.repeat) return false;
+    keys_screen_.emplace(key_lines_.rules);
+  } else if (!keys_screen_->press(pressed)) {
+    key_lines_.rules = keys_screen_->rules();
+    kv_page_store("keys", key_lines_text(key_lines_.rules, key_lines_.left_out).c_str());
+    table_ = KeyTable(key_lines_.rules);
+    keys_screen_.reset();
+    show_paused("");
+    return true;
+  }
+  show_paused(keys_screen_->text());
+  return true;
+}
+
 // The player's key lines and fewer flashes, from the page's storage; key lines that
 // cannot be taken are said on the page, the rest stand.
 void WebBackend::read_settings() {
   fewer_flashes_ = page_setting("fewer-flashes") == "yes";
-  const KeyLines lines = read_key_lines(page_setting("keys"));
+  key_lines_ = read_key_lines(page_setting("keys"));
+  const KeyLines& lines = key_lines_;
   table_ = KeyTable(lines.rules);
   std::string said;
   for (const std::string& w : lines.warnings) said += (said.empty() ? "" : "\n") + ("Keys, " + w);
@@ -195,7 +221,7 @@ void WebBackend::hold_paused() {
   pause_asked_ = false;
   paused_ = true;
   show_picture();
-  show_pause_banner();
+  show_paused("");
   audio_.hold(true);
   while (paused_) emscripten_sleep(kHiddenLookMs);
   audio_.hold(false);

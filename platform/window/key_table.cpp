@@ -103,6 +103,19 @@ std::string key_line(const KeyRule& rule) {
   return (rule.pad ? "pad " : "key ") + rule.from + " = " + rule.to;
 }
 
+std::string key_line_warning(int number, std::string_view line, const std::string& fault) {
+  return "line " + std::to_string(number) + ", " + quoted_text(trimmed(line)) + ": " + fault +
+         " (the line is left out)";
+}
+
+std::string key_lines_text(const std::vector<KeyRule>& rules,
+                           const std::vector<std::string>& left_out) {
+  std::string text;
+  for (const KeyRule& rule : rules) text += key_line(rule) + "\n";
+  for (const std::string& line : left_out) text += line + "\n";
+  return text;
+}
+
 KeyLines read_key_lines(std::string_view text) {
   KeyLines lines;
   for (int number = 1; !text.empty(); ++number) {
@@ -111,12 +124,12 @@ KeyLines read_key_lines(std::string_view text) {
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     const std::optional<KeyLine> read = read_key_line(line);
     if (!read) continue;
-    if (read->rule)
+    if (read->rule) {
       lines.rules.push_back(*read->rule);
-    else
-      lines.warnings.push_back("line " + std::to_string(number) + ", " +
-                               quoted_text(trimmed(line)) + ": " + read->fault +
-                               " (the line is left out)");
+      continue;
+    }
+    lines.left_out.emplace_back(trimmed(line));
+    lines.warnings.push_back(key_line_warning(number, line, read->fault));
   }
   return lines;
 }

@@ -44,12 +44,20 @@ std::optional<KeyLine> read_key_line(std::string_view line);
 // The settings line that gives the rule.
 std::string key_line(const KeyRule& rule);
 
+// The warning for key line `number` that cannot be taken, for `fault`.
+std::string key_line_warning(int number, std::string_view line, const std::string& fault);
+
+// The lines that give `rules`, then the lines `left_out` as they were written.
+std::string key_lines_text(const std::vector<KeyRule>& rules,
+                           const std::vector<std::string>& left_out);
+
 // Every line of `text` (as the settings file or the page's storage holds them) that is
 // a key line: the rules that can be taken, and a warning for each line that cannot,
 // naming it. Other lines are left to their reader.
 struct KeyLines {
   std::vector<KeyRule> rules;
   std::vector<std::string> warnings;
+  std::vector<std::string> left_out;  // the lines that could not be taken, as written
 };
 KeyLines read_key_lines(std::string_view text);
 

@@ -7,7 +7,6 @@
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
-#include "platform/replay/quoted_text.h"
 #include "platform/window/setting_values.h"
 
 namespace kv {
@@ -67,8 +66,7 @@ SettingsText parse_window_settings(std::string_view text) {
         parsed.settings.keys.push_back(*key->rule);
       } else {
         parsed.settings.key_lines_left_out.emplace_back(l);
-        parsed.key_warnings.push_back("line " + std::to_string(number) + ", " + quoted_text(l) +
-                                      ": " + key->fault + " (the line is left out)");
+        parsed.key_warnings.push_back(key_line_warning(number, l, key->fault));
       }
       continue;
     }
@@ -116,8 +114,7 @@ std::string window_settings_text(const WindowSettings& s) {
        << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n"
        << "speed = " << s.speed << "\n"
        << "fewer_flashes = " << (s.fewer_flashes ? "yes" : "no") << "\n";
-  for (const KeyRule& rule : s.keys) text << key_line(rule) << "\n";
-  for (const std::string& line : s.key_lines_left_out) text << line << "\n";
+  text << key_lines_text(s.keys, s.key_lines_left_out);
   return text.str();
 }
 

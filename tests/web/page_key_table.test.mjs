@@ -4,15 +4,16 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasRows, frameCount, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
+import { canvasRows, frameCount, look, note, openGame, pauseBanner, startPlay, waitFor } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
 
-// A script for the page to run before its own: the settings put into its storage.
+// A script for the page to run before its own: its storage holding these settings alone.
 const stored = (settings) =>
-  Object.entries(settings)
-    .map(([name, value]) => `localStorage.setItem(${JSON.stringify(`kestrav-${name}`)}, ${JSON.stringify(value)});`)
+  ['localStorage.clear();']
+    .concat(Object.entries(settings).map(([name, value]) =>
+      `localStorage.setItem(${JSON.stringify(`kestrav-${name}`)}, ${JSON.stringify(value)});`))
     .join('\n');
 
 // Waits for the frame loop to run: play, past the level's announcement.
@@ -37,7 +38,7 @@ test('the key lines in the page\'s storage move the keys, a bad one said', async
   await waitFor('the name asked for', () => rowWith(page, 'What is your name?'));
   await page.keyboard.type('xx');
   await waitFor('the name typed as it is', async () =>
-    (await rowWith(page, 'What is your name?'))?.trimEnd().endsWith(' xx'));
+    /What is your name\? +xx( |$)/.test((await rowWith(page, 'What is your name?')) ?? ''));
   await page.close();
 });
 
@@ -56,4 +57,27 @@ test('at 50 % speed the game\'s frames come half as often', async () => {
   const [full, half] = [await frameRate('100'), await frameRate('50')];
   console.log(`frames a second: ${full.toFixed(1)} at 100 %, ${half.toFixed(1)} at 50 %`);
   assert.ok(half / full > 0.3 && half / full < 0.7, 'not about half as many');
+});
+
+test('K while paused opens the keys screen: Fire given z is kept in the storage and fires', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { hook: { frames: [] }, before: stored({}) });
+  await playing(page);
+  await page.keyboard.press('F10');
+  // The banner's letters are yellow, the keys screen's white.
+  const banner = async () => (await pauseBanner(page))?.yellow > 0;
+  await waitFor('the PAUSED banner', banner);
+  await page.keyboard.press('k');
+  await waitFor('the keys screen over the picture', async () => {
+    const seen = await pauseBanner(page);
+    return seen && seen.yellow === 0 && seen.white > 0;
+  });
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'z', 'Escape'])
+    await page.keyboard.press(key);
+  await waitFor('the banner again', banner);
+  assert.equal(await look(page, () => localStorage.getItem('kestrav-keys')), 'key z = space\n');
+  await page.keyboard.press('F10');
+  await waitFor('the game going on', async () => (await pauseBanner(page)) === null);
+  await page.keyboard.press('z');
+  await waitFor('the shot z fired counted', async () => /\/\s*1\b/.test((await canvasRows(page, 1))[0]));
+  await page.close();
 });
