@@ -16,17 +16,6 @@
 namespace kv {
 namespace {
 
-constexpr Key kX{SDL_SCANCODE_X, SDLK_x, 'X', 'x'};
-constexpr Key kA{SDL_SCANCODE_A, SDLK_a, 'A', 'a'};
-constexpr Key kS{SDL_SCANCODE_S, SDLK_s, 'S', 's'};
-constexpr Key kM{SDL_SCANCODE_M, SDLK_m, 'M', 'm'};
-constexpr Key kSpace{SDL_SCANCODE_SPACE, SDLK_SPACE, vk::space, ' '};
-constexpr Key kLeft{SDL_SCANCODE_LEFT, SDLK_LEFT, vk::left, 0};
-constexpr Key kF2{SDL_SCANCODE_F2, SDLK_F2, vk::f1 + 1, 0};
-constexpr Key kF9{SDL_SCANCODE_F9, SDLK_F9, vk::f1 + 8, 0};
-constexpr Key kF11{SDL_SCANCODE_F11, SDLK_F11, vk::f1 + 10, 0};
-constexpr Key kEnter{SDL_SCANCODE_RETURN, SDLK_RETURN, vk::enter, 0};
-
 // A left-hand table, with save and load moved off the letters that steer, and the
 // window's mute moved to m.
 const std::vector<std::string> kLeftHand = {"x=space", "f2=s", "a=left", "d=right",  "w=up",

@@ -15,16 +15,6 @@
 namespace kv {
 namespace {
 
-constexpr Key kQ{SDL_SCANCODE_Q, SDLK_q, 'Q', 'q'};
-constexpr Key kS{SDL_SCANCODE_S, SDLK_s, 'S', 's'};
-constexpr Key k1{SDL_SCANCODE_1, SDLK_1, '1', '1'};
-constexpr Key k0{SDL_SCANCODE_0, SDLK_0, '0', '0'};
-constexpr Key kSpace{SDL_SCANCODE_SPACE, SDLK_SPACE, vk::space, ' '};
-constexpr Key kEnter{SDL_SCANCODE_RETURN, SDLK_RETURN, vk::enter, 0};
-constexpr Key kBackspace{SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, vk::back, 0};
-constexpr Key kLeft{SDL_SCANCODE_LEFT, SDLK_LEFT, vk::left, 0};
-constexpr Key kF10{SDL_SCANCODE_F10, SDLK_F10, vk::f1 + 9, 0};
-
 struct Case {
   const char* what;
   Key key;
