@@ -191,6 +191,41 @@
     });
   });
 
+  // The touch controls' size, how much of them is seen and the side the steering is on,
+  // kept for each way up the device is held (`kestrav-pad-NAME-portrait` or -landscape).
+  var upright = window.matchMedia('(orientation: portrait)');
+  var padInputs = document.querySelectorAll('#menu [data-pad]');
+  function wayUp() { return upright.matches ? 'portrait' : 'landscape'; }
+  function padName(input) { return 'kestrav-pad-' + input.dataset.pad + '-' + wayUp(); }
+  function applyPad() {
+    body.style.setProperty('--pad-size', element('pad-size').value);
+    body.style.setProperty('--pad-seen', element('pad-seen').value);
+    body.classList.toggle('pad-swapped', element('pad-side').value === 'right');
+    layout();
+  }
+  function readPad() {
+    padInputs.forEach(function(input) {
+      var kept = null;
+      try {
+        kept = localStorage.getItem(padName(input));
+      } catch (e) {
+      }
+      input.value = kept !== null ? kept : input.querySelector('[selected]').value;
+    });
+    applyPad();
+  }
+  padInputs.forEach(function(input) {
+    input.addEventListener('change', function() {
+      try {
+        localStorage.setItem(padName(input), input.value);
+      } catch (e) {
+      }
+      applyPad();
+    });
+  });
+  if (upright.addEventListener) upright.addEventListener('change', readPad);
+  readPad();
+
   // The pause button shows whether the game stands still.
   var pauseButton = element('pause-button');
   addEventListener('kestrav-paused', function(event) {

@@ -81,3 +81,41 @@ test('K while paused opens the keys screen: Fire given z is kept in the storage 
   await waitFor('the shot z fired counted', async () => /\/\s*1\b/.test((await canvasRows(page, 1))[0]));
   await page.close();
 });
+
+// The touch controls' boxes, and how much of them is seen.
+const controls = (page) =>
+  look(page, () => {
+    const box = (id) => {
+      const r = document.querySelector(id).getBoundingClientRect();
+      return { left: r.left, height: r.height };
+    };
+    return {
+      fire: box('[aria-label="Fire"]'),
+      moves: box('#moves'),
+      actions: box('#actions'),
+      seen: Number(getComputedStyle(document.getElementById('moves')).opacity),
+    };
+  });
+
+test('the touch controls\' size, how much is seen and their side are the player\'s, each way up its own', async () => {
+  const phone = (width, height) => ({ width, height, hasTouch: true, isMobile: true });
+  const plain = await openGame(suite.browser, suite.server.url, { viewport: phone(412, 915), before: stored({}) });
+  await waitFor('the question', async () => (await canvasRows(plain, 1))[0].startsWith('Do you need'));
+  const usual = await controls(plain);
+  await plain.close();
+  const page = await openGame(suite.browser, suite.server.url, {
+    viewport: phone(412, 915),
+    before: stored({ 'pad-size-portrait': '1.5', 'pad-seen-portrait': '0.5', 'pad-side-portrait': 'right' }),
+  });
+  await waitFor('the question', async () => (await canvasRows(page, 1))[0].startsWith('Do you need'));
+  const upright = await controls(page);
+  assert.ok(upright.fire.height > usual.fire.height * 1.3, `larger: ${upright.fire.height} after ${usual.fire.height}`);
+  assert.equal(upright.seen, 0.5);
+  assert.ok(upright.moves.left > upright.actions.left, 'the steering on the right');
+  await page.setViewport(phone(915, 412));
+  await waitFor('across, the controls as they always were', async () => {
+    const across = await controls(page);
+    return across.seen === 1 && across.moves.left < across.actions.left;
+  });
+  await page.close();
+});
