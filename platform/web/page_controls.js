@@ -33,18 +33,19 @@
     window.dispatchEvent(new CustomEvent('kestrav-weapon', {detail: step}));
   }
 
-  // A key held by a control: pressed at once, then repeated while held. A second start
-  // while held changes nothing: one repeat at a time.
-  function HeldKey(key) {
+  // A key held by a control: pressed at once (by `act`, press unless given), then
+  // repeated while held. A second start while held changes nothing: one repeat at a time.
+  function HeldKey(key, act) {
+    act = act || press;
     var timer = 0;
     var repeat = function() {
-      press(key, true);
+      act(key, true);
       timer = setTimeout(repeat, REPEAT_EVERY_MS);
     };
     this.key = key;
     this.start = function() {
       if (timer) return;
-      press(key, false);
+      act(key, false);
       timer = setTimeout(repeat, REPEAT_DELAY_MS);
     };
     this.stop = function() {
@@ -101,6 +102,7 @@
   }, true);
 
   addEventListener('kestrav-wait', function(event) {
+    if (event.detail !== wait) choosing = false;  // a new line starts with no letter chosen
     wait = event.detail;
     body.dataset.wait = wait;
     document.querySelectorAll('#actions [data-wait]').forEach(function(b) {
@@ -332,6 +334,27 @@
   // face button goes on, at a typed name they give nothing; the shoulders step the
   // weapon; Start pauses; Back held for a second quits.
   var padKeys = {};
+  // Typing a name with the gamepad, as the window's controller does: up and down choose
+  // the letter at the end of the line (typed at once, so the line shows it), A or right
+  // takes it, B or left erases the last letter, X ends the name.
+  var LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -';
+  var letter = 0;
+  var choosing = false;
+  function padAct(key, repeat) {
+    if (key === 'next letter' || key === 'last letter') {
+      if (choosing) {
+        letter = (letter + (key === 'next letter' ? 1 : LETTERS.length - 1)) % LETTERS.length;
+        press('Backspace');
+      }
+      choosing = true;
+      press(LETTERS[letter]);
+    } else if (key === 'take letter') {
+      choosing = false;
+    } else {
+      if (wait === 'line') choosing = false;
+      press(key, repeat);
+    }
+  }
   function padKey(name, key, down) {
     var was = padKeys[name];
     if (down && was && was.key !== key) {
@@ -339,7 +362,7 @@
       was = null;
     }
     if (down && !was) {
-      padKeys[name] = new HeldKey(key);
+      padKeys[name] = new HeldKey(key, padAct);
       padKeys[name].start();
     } else if (!down && was) {
       was.stop();
@@ -366,20 +389,25 @@
     var either = function(a, b) {
       return function(p) { return a(p) || b(p); };
     };
-    padKey('up', 'ArrowUp', down(either(button(12), axis(1, -1))));
-    padKey('down', 'ArrowDown', down(either(button(13), axis(1, 1))));
-    padKey('left', 'ArrowLeft', down(either(button(14), axis(0, -1))));
-    padKey('right', 'ArrowRight', down(either(button(15), axis(0, 1))));
-    padKey('fire', ' ', wait !== 'answer' && wait !== 'line' && down(button(0)));
-    padPress('a', down(button(0)), function() { if (wait === 'answer') press('y'); });
-    var goOn = function(answer) {
+    var typing = wait === 'line';
+    padKey('up', typing ? 'next letter' : 'ArrowUp', down(either(button(12), axis(1, -1))));
+    padKey('down', typing ? 'last letter' : 'ArrowDown', down(either(button(13), axis(1, 1))));
+    padKey('left', typing ? 'Backspace' : 'ArrowLeft', down(either(button(14), axis(0, -1))));
+    padKey('right', typing ? 'take letter' : 'ArrowRight', down(either(button(15), axis(0, 1))));
+    padKey('fire', ' ', wait !== 'answer' && !typing && down(button(0)));
+    padPress('a', down(button(0)), function() {
+      if (wait === 'answer') press('y');
+      else if (typing) padAct('take letter');
+    });
+    var goOn = function(answer, typed) {
       return function() {
         if (wait === 'answer' && answer) press(answer);
         else if (wait === 'any-key') press(' ');
+        else if (typing && typed) padAct(typed);
       };
     };
-    padPress('b', down(button(1)), goOn('n'));
-    padPress('x', down(button(2)), goOn(null));
+    padPress('b', down(button(1)), goOn('n', 'Backspace'));
+    padPress('x', down(button(2)), goOn(null, 'Enter'));
     padPress('y', down(button(3)), goOn(null));
     padPress('weapon down', down(button(4)), function() { stepWeapon(-1); });
     padPress('weapon up', down(button(5)), function() { stepWeapon(1); });
