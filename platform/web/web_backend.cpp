@@ -94,8 +94,7 @@ std::string page_setting(const char* name) {
 // storage and holds from now on. True when the press was the screen's.
 bool WebBackend::keys_screen(const KeyTranslation& pressed) {
   if (!keys_screen_) {
-    const bool k = pressed.keys.size() == 1 && (pressed.keys[0] == "k" || pressed.keys[0] == "K");
-    if (!k || pressed.repeat) return false;
+    if (!KeysScreen::opens(pressed)) return false;
     keys_screen_.emplace(key_lines_.rules);
   } else if (!keys_screen_->press(pressed)) {
     key_lines_.rules = keys_screen_->rules();
@@ -114,10 +113,10 @@ bool WebBackend::keys_screen(const KeyTranslation& pressed) {
 void WebBackend::read_settings() {
   fewer_flashes_ = page_setting("fewer-flashes") == "yes";
   key_lines_ = read_key_lines(page_setting("keys"));
-  const KeyLines& lines = key_lines_;
-  table_ = KeyTable(lines.rules);
+  table_ = KeyTable(key_lines_.rules);
   std::string said;
-  for (const std::string& w : lines.warnings) said += (said.empty() ? "" : "\n") + ("Keys, " + w);
+  for (const std::string& w : key_lines_.warnings)
+    said += (said.empty() ? "" : "\n") + ("Keys, " + w);
   if (!said.empty()) kv_page_message(said.c_str());
 }
 

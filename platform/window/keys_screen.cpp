@@ -54,6 +54,10 @@ const KeyRule* rule_for(const std::vector<KeyRule>& rules, std::string_view from
 
 }  // namespace
 
+bool KeysScreen::opens(const KeyTranslation& pressed) {
+  return !pressed.repeat && (is(pressed, "k") || is(pressed, "K"));
+}
+
 KeysScreen::KeysScreen(std::vector<KeyRule> rules) : rules_(std::move(rules)) {}
 
 std::vector<std::string> KeysScreen::keys_of(std::size_t i) const {

@@ -18,6 +18,9 @@ namespace kv {
 // controller's "pad" lines are left as they are).
 class KeysScreen {
  public:
+  // Whether the press opens the screen (over a paused game): K, not held.
+  static bool opens(const KeyTranslation& pressed);
+
   explicit KeysScreen(std::vector<KeyRule> rules);
 
   // A key pressed while the screen shows, as the window's translation gave it (before

@@ -64,8 +64,7 @@ void RealWindowBackend::take_press(KeyBuffer* keys, const KeyTranslation& presse
       close_keys_screen();
     return;
   }
-  const bool k = pressed.keys.size() == 1 && (pressed.keys[0] == "k" || pressed.keys[0] == "K");
-  if (paused_ && k && !pressed.repeat) return open_keys_screen();
+  if (paused_ && KeysScreen::opens(pressed)) return open_keys_screen();
   take_given(keys, table_.apply(pressed, wait_));
 }
 
