@@ -10,7 +10,8 @@
 #include "platform/program_end.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page.h"
-#include "platform/window/window_overlay.h"
+#include "platform/window/pause_banner.h"
+#include "platform/window/warning_box.h"
 
 namespace kv {
 
@@ -25,11 +26,8 @@ void show_paused(const std::string& panel) {
   PresentLayout picture;
   picture.width = 640;
   picture.height = 480;
-  WindowOverlay overlay;
-  overlay.paused = true;
-  overlay.panel = panel;
   std::vector<int> pieces;
-  for (const BannerPiece& p : overlay_pieces(picture, overlay).pieces)
+  for (const BannerPiece& p : panel.empty() ? pause_banner(picture) : panel_box(picture, panel))
     pieces.insert(pieces.end(),
                   {p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.colour.r, p.colour.g, p.colour.b});
   kv_page_paused(pieces.data(), static_cast<int>(pieces.size() / 7));
