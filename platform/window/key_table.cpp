@@ -76,11 +76,12 @@ std::optional<KeyRule> rule_of(std::string_view text, bool pad) {
 
 std::string rule_fault(const KeyRule& rule) {
   if (rule.pad) {
-    if (!button_named(rule.from)) return "no controller button named " + quoted_text(rule.from);
+    if (!button_named(rule.from))
+      return joined({"no controller button named ", quoted_text(rule.from)});
   } else if (!named_window_key(kOwnWindowKeys, rule.from) && !key_value(rule.from)) {
-    return "no key named " + quoted_text(rule.from);
+    return joined({"no key named ", quoted_text(rule.from)});
   }
-  if (!gift_named(rule.to)) return "no key named " + quoted_text(rule.to);
+  if (!gift_named(rule.to)) return joined({"no key named ", quoted_text(rule.to)});
   return {};
 }
 
@@ -91,7 +92,7 @@ std::optional<KeyLine> read_key_line(std::string_view line) {
   KeyLine read;
   read.rule = rule_of(line.substr(4), pad);
   if (!read.rule) {
-    read.fault = std::string("not ") + (pad ? "\"pad BUTTON = KEY\"" : "\"key KEY = KEY\"");
+    read.fault = pad ? "not \"pad BUTTON = KEY\"" : "not \"key KEY = KEY\"";
     return read;
   }
   read.fault = rule_fault(*read.rule);
@@ -100,19 +101,19 @@ std::optional<KeyLine> read_key_line(std::string_view line) {
 }
 
 std::string key_line(const KeyRule& rule) {
-  return (rule.pad ? "pad " : "key ") + rule.from + " = " + rule.to;
+  return joined({rule.pad ? "pad " : "key ", rule.from, " = ", rule.to});
 }
 
 std::string key_line_warning(int number, std::string_view line, const std::string& fault) {
-  return "line " + std::to_string(number) + ", " + quoted_text(trimmed(line)) + ": " + fault +
-         " (the line is left out)";
+  return joined({"line ", std::to_string(number), ", ", quoted_text(trimmed(line)), ": ", fault,
+                 " (the line is left out)"});
 }
 
 std::string key_lines_text(const std::vector<KeyRule>& rules,
                            const std::vector<std::string>& left_out) {
   std::string text;
-  for (const KeyRule& rule : rules) text += key_line(rule) + "\n";
-  for (const std::string& line : left_out) text += line + "\n";
+  for (const KeyRule& rule : rules) text.append(key_line(rule)).append("\n");
+  for (const std::string& line : left_out) text.append(line).append("\n");
   return text;
 }
 

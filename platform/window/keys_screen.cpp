@@ -6,6 +6,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/replay/key_names.h"
+#include "platform/window/setting_values.h"
 
 namespace kv {
 
@@ -78,7 +79,7 @@ void KeysScreen::choose(const std::string& from) {
   for (std::size_t i = 0; i < kActions.size(); ++i) {
     const std::vector<std::string> had = keys_of(i);
     if (i != chosen_ && std::find(had.begin(), had.end(), from) != had.end())
-      said_ = from + " no longer gives " + std::string(kActions[i].name) + ".";
+      said_ = joined({from, " no longer gives ", kActions[i].name, "."});
   }
   std::erase_if(rules_, [&](const KeyRule& r) { return !r.pad && r.from == from; });
   if (from != a.own) rules_.push_back({false, from, std::string(a.gives)});
@@ -104,7 +105,7 @@ bool KeysScreen::press(const KeyTranslation& pressed) {
     const Action& a = kActions[chosen_];
     std::erase_if(rules_,
                   [&](const KeyRule& r) { return !r.pad && (r.to == a.gives || r.from == a.own); });
-    said_ = std::string(a.name) + ": its own key again.";
+    said_ = joined({a.name, ": its own key again."});
   } else if (is(pressed, "d") || is(pressed, "D")) {
     std::erase_if(rules_, [](const KeyRule& r) { return !r.pad; });
     said_ = "Every key back to its own.";
@@ -117,7 +118,7 @@ bool KeysScreen::press(const KeyTranslation& pressed) {
 std::string KeysScreen::text() const {
   std::string text = "YOUR KEYS\n";
   for (std::size_t i = 0; i < kActions.size(); ++i) {
-    std::string line = (i == chosen_ ? "> " : "  ") + std::string(kActions[i].name);
+    std::string line = joined({i == chosen_ ? "> " : "  ", kActions[i].name});
     line.resize(20, ' ');
     const std::vector<std::string> keys = keys_of(i);
     if (i == chosen_ && asking_) {
@@ -125,11 +126,11 @@ std::string KeysScreen::text() const {
     } else if (keys.empty()) {
       line += "(no key!)";
     } else {
-      for (std::size_t k = 0; k < keys.size(); ++k) line += (k ? ", " : "") + keys[k];
+      for (std::size_t k = 0; k < keys.size(); ++k) line.append(k ? ", " : "").append(keys[k]);
     }
-    text += line + "\n";
+    text.append(line).append("\n");
   }
-  if (!said_.empty()) text += said_ + "\n";
+  if (!said_.empty()) text.append(said_).append("\n");
   text += "Up, Down: choose  Enter: change  Del: its own  D: all own  Esc: done";
   return text;
 }

@@ -11,6 +11,12 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (const std::string_view p : parts) out.append(p);
+  return out;
+}
+
 std::string speed_note(int percent) {
   return "played at " + std::to_string(percent) + " % speed";
 }

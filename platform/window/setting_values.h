@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ inline constexpr int kFullSpeed = 100;
 
 // The text without the blanks and tabs around it (and a line's carriage return).
 std::string_view trimmed(std::string_view text);
+
+// The parts one after the other: the settings' messages and lines are made with it, in
+// one call each rather than a chain of concatenations.
+std::string joined(std::initializer_list<std::string_view> parts);
 
 // What a recording of a game played at `percent` of its speed notes for its reader.
 std::string speed_note(int percent);
