@@ -45,8 +45,6 @@ int kv_page_pause_unfocused();
 // nullptr when there is none: "keys", the key lines ("key x = space", one a line);
 // "speed", the game's speed in percent; "fewer-flashes", "yes" or "no".
 char* kv_page_stored(const char* name);
-// Keeps `value` as the player's setting `name` in the page's storage.
-void kv_page_store(const char* name, const char* value);
 // Announces a text the game shows, for a screen reader (UTF-8).
 void kv_page_say(const char* text);
 // The local time of day, in seconds since midnight.

@@ -11,7 +11,6 @@
 #include "platform/web/dom_keys.h"
 #include "platform/web/page.h"
 #include "platform/window/pause_banner.h"
-#include "platform/window/warning_box.h"
 
 namespace kv {
 
@@ -20,14 +19,13 @@ namespace {
 // How often a held game looks whether the page is seen again.
 constexpr unsigned kHiddenLookMs = 100;
 
-// The banner over the picture, or the keys screen, drawn as the window draws them over
-// a 640x480 picture.
-void show_paused(const std::string& panel) {
+// The banner over the picture, drawn as the window draws it over a 640x480 picture.
+void show_pause_banner() {
   PresentLayout picture;
   picture.width = 640;
   picture.height = 480;
   std::vector<int> pieces;
-  for (const BannerPiece& p : panel.empty() ? pause_banner(picture) : panel_box(picture, panel))
+  for (const BannerPiece& p : pause_banner(picture))
     pieces.insert(pieces.end(),
                   {p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.colour.r, p.colour.g, p.colour.b});
   kv_page_paused(pieces.data(), static_cast<int>(pieces.size() / 7));
@@ -67,7 +65,7 @@ EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void*
   const DomKeyMeaning meaning = dom_key_meaning(
       {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
-  if (backend.paused_ && backend.keys_screen(meaning.translation)) return true;
+
   const KeyWait wait = backend.shown_wait_ < 0 ? KeyWait::play : KeyWait{backend.shown_wait_};
   const KeyTranslation moved = backend.table_.apply(meaning.translation, wait);
   // A key the game has no use for stays the browser's, unless the player moved it.
@@ -87,34 +85,14 @@ std::string page_setting(const char* name) {
   return value;
 }
 
-// While paused, K opens the keys screen over the picture, as in the window, and the
-// keys pressed go to it until it ends; the table it leaves is kept in the page's
-// storage and holds from now on. True when the press was the screen's.
-bool WebBackend::keys_screen(const KeyTranslation& pressed) {
-  if (!keys_screen_) {
-    if (!KeysScreen::opens(pressed)) return false;
-    keys_screen_.emplace(key_lines_.rules);
-  } else if (!keys_screen_->press(pressed)) {
-    key_lines_.rules = keys_screen_->rules();
-    kv_page_store("keys", key_lines_text(key_lines_.rules, key_lines_.left_out).c_str());
-    table_ = KeyTable(key_lines_.rules);
-    keys_screen_.reset();
-    show_paused("");
-    return true;
-  }
-  show_paused(keys_screen_->text());
-  return true;
-}
-
 // The player's key lines and fewer flashes, from the page's storage; key lines that
 // cannot be taken are said on the page, the rest stand.
 void WebBackend::read_settings() {
   fewer_flashes_ = page_setting("fewer-flashes") == "yes";
-  key_lines_ = read_key_lines(page_setting("keys"));
-  table_ = KeyTable(key_lines_.rules);
+  const KeyLines lines = read_key_lines(page_setting("keys"));
+  table_ = KeyTable(lines.rules);
   std::string said;
-  for (const std::string& w : key_lines_.warnings)
-    said += (said.empty() ? "" : "\n") + ("Keys, " + w);
+  for (const std::string& w : lines.warnings) said += (said.empty() ? "" : "\n") + ("Keys, " + w);
   if (!said.empty()) kv_page_message(said.c_str());
 }
 
@@ -218,7 +196,7 @@ void WebBackend::hold_paused() {
   pause_asked_ = false;
   paused_ = true;
   show_picture();
-  show_paused("");
+  show_pause_banner();
   audio_.hold(true);
   while (paused_) emscripten_sleep(kHiddenLookMs);
   audio_.hold(false);

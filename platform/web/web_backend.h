@@ -21,7 +21,6 @@
 #include "platform/web/web_audio.h"
 #include "platform/window/flash_limit.h"
 #include "platform/window/key_table.h"
-#include "platform/window/keys_screen.h"
 
 namespace kv {
 
@@ -35,8 +34,7 @@ namespace kv {
 // The page's controls (on a touch screen, a gamepad) press the game's keys as the
 // keyboard does; their weapon step picks the weapon after the game's own. The player's
 // key table (the page's storage keeps its lines) moves the keys as it does in the
-// window, those the controls press among them; K while paused opens the window's keys
-// screen over the picture. With fewer flashes (the player's
+// window, those the controls press among them. With fewer flashes (the player's
 // setting) the picture's colours are softened as the window's are.
 //
 // With a test hook, the hook's keys are typed at their times like the headless
@@ -92,7 +90,7 @@ class WebBackend final : public Backend {
   void hold_paused();
   void act_on(WindowKey key);
   void read_settings();
-  bool keys_screen(const KeyTranslation& pressed);
+
   void take_controls(KeyBuffer& keys);
   void hand_in(KeyBuffer& keys, std::string key);
   void follow_speed();
@@ -107,9 +105,8 @@ class WebBackend final : public Backend {
   std::vector<std::string> typed_;         // keys pressed since the last pump
   std::vector<std::string> typed_paused_;  // keys pressed while paused, never the game's
   KeyTap* tap_ = nullptr;
-  KeyLines key_lines_;  // the player's keys, from the page's storage
-  KeyTable table_;
-  std::optional<KeysScreen> keys_screen_;  // shown over the paused game
+  KeyTable table_;  // the player's keys, from the page's storage
+
   bool fewer_flashes_ = false;
   FlashLimit flash_limit_;
   std::array<Rgb, 256> shown_palette_{};  // the colours of the picture last shown

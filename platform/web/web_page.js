@@ -225,14 +225,6 @@ mergeInto(LibraryManager.library, {
     return out;
   },
 
-  // Keeps one of the player's settings in the page's storage.
-  kv_page_store: function(name, value) {
-    try {
-      localStorage.setItem('kestrav-' + UTF8ToString(name), UTF8ToString(value));
-    } catch (e) {
-    }
-  },
-
   // Says a text the game shows to whoever listens to the page (a screen reader).
   kv_page_say__deps: ['$kvPage'],
   kv_page_say: function(text) {

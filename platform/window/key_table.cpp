@@ -129,7 +129,6 @@ KeyLines read_key_lines(std::string_view text) {
       lines.rules.push_back(*read->rule);
       continue;
     }
-    lines.left_out.emplace_back(trimmed(line));
     lines.warnings.push_back(key_line_warning(number, line, read->fault));
   }
   return lines;

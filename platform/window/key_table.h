@@ -57,7 +57,6 @@ std::string key_lines_text(const std::vector<KeyRule>& rules,
 struct KeyLines {
   std::vector<KeyRule> rules;
   std::vector<std::string> warnings;
-  std::vector<std::string> left_out;  // the lines that could not be taken, as written
 };
 KeyLines read_key_lines(std::string_view text);
 

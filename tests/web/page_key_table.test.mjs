@@ -1,10 +1,11 @@
 // The player's settings in the page, as its storage keeps them: the key lines move the
-// keys as in the window (x fires, a steers and still types "a" into a name), a bad
-// line is said on the page with the rest standing; at 50 % the game runs half as fast.
+// keys as in the window (x fires, F2 saves, and x still types "x" into a name), a bad
+// line is said on the page with the rest standing; at 50 % the game runs half as fast;
+// the touch controls' size, how much is seen and side, each way up its own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { canvasRows, frameCount, look, note, openGame, pauseBanner, startPlay, waitFor } from './lib/game_page.mjs';
+import { canvasRows, frameCount, look, note, openGame, startPlay, waitFor } from './lib/game_page.mjs';
 import { pageSuite, sleep } from './lib/suite.mjs';
 
 const suite = pageSuite();
@@ -57,29 +58,6 @@ test('at 50 % speed the game\'s frames come half as often', async () => {
   const [full, half] = [await frameRate('100'), await frameRate('50')];
   console.log(`frames a second: ${full.toFixed(1)} at 100 %, ${half.toFixed(1)} at 50 %`);
   assert.ok(half / full > 0.3 && half / full < 0.7, 'not about half as many');
-});
-
-test('K while paused opens the keys screen: Fire given z is kept in the storage and fires', async () => {
-  const page = await openGame(suite.browser, suite.server.url, { hook: { frames: [] }, before: stored({}) });
-  await playing(page);
-  await page.keyboard.press('F10');
-  // The banner's letters are yellow, the keys screen's white.
-  const banner = async () => (await pauseBanner(page))?.yellow > 0;
-  await waitFor('the PAUSED banner', banner);
-  await page.keyboard.press('k');
-  await waitFor('the keys screen over the picture', async () => {
-    const seen = await pauseBanner(page);
-    return seen && seen.yellow === 0 && seen.white > 0;
-  });
-  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'z', 'Escape'])
-    await page.keyboard.press(key);
-  await waitFor('the banner again', banner);
-  assert.equal(await look(page, () => localStorage.getItem('kestrav-keys')), 'key z = space\n');
-  await page.keyboard.press('F10');
-  await waitFor('the game going on', async () => (await pauseBanner(page)) === null);
-  await page.keyboard.press('z');
-  await waitFor('the shot z fired counted', async () => /\/\s*1\b/.test((await canvasRows(page, 1))[0]));
-  await page.close();
 });
 
 // The touch controls' boxes, and how much of them is seen.
