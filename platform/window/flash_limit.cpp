@@ -10,15 +10,37 @@ namespace {
 
 using Colour = std::array<double, 3>;  // components 0..63, as they stand part of the way
 
-// How light a colour looks: its relative luminance, from the sRGB levels a monitor shows
-// for its components.
+// y with y^5 = x^2 (x to the power 0.4), by Newton's steps from above: for the table
+// below, made as the game is built.
+constexpr double two_fifths_power(double x) {
+  double y = 1.0;
+  for (int i = 0; i < 60; ++i) y -= (y * y * y * y * y - x * x) / (5 * y * y * y * y);
+  return y;
+}
+
+// The light of each component (0..63) as a monitor shows it: linear sRGB.
+constexpr std::array<double, 64> kLight = [] {
+  std::array<double, 64> light{};
+  for (int c = 0; c < 64; ++c) {
+    const double level = component_8bit(static_cast<std::uint8_t>(c)) / 255.0;
+    const double base = (level + 0.055) / 1.055;
+    light[static_cast<std::size_t>(c)] =
+        level <= 0.04045 ? level / 12.92 : base * base * two_fifths_power(base);
+  }
+  return light;
+}();
+
+// How light a colour looks: its relative luminance, a component part of the way between
+// two levels taken between their lights.
 double luminance(const Colour& c) {
   constexpr std::array<double, 3> kWeights = {0.2126, 0.7152, 0.0722};
   double sum = 0.0;
   for (std::size_t i = 0; i < 3; ++i) {
-    const double level = c[i] / 63.0;
-    sum +=
-        kWeights[i] * (level <= 0.04045 ? level / 12.92 : std::pow((level + 0.055) / 1.055, 2.4));
+    const double at = std::clamp(c[i], 0.0, 63.0);
+    const auto low = static_cast<std::size_t>(at);
+    const std::size_t high = std::min<std::size_t>(low + 1, 63);
+    const double part = at - static_cast<double>(low);
+    sum += kWeights[i] * (kLight[low] + (kLight[high] - kLight[low]) * part);
   }
   return sum;
 }
