@@ -118,13 +118,20 @@ int main(int argc, char** argv) {
 
   kv::catch_stop_signals();
   args.options.stop_signal = kv::stop_signal_flag();
-  if (!args.options.until_s) args.options.idle_end_s = kIdleEnd;
-  args.options.keep_sound_log = !args.sound_log_path.empty();
-  kv::HeadlessBackend backend(args.options);
   kv::RecordedPlay recorded;
   recorded.prepare({args.record_path, args.replay_path, args.state_path},
                    std::move(args.recording));
   recorded.name_save_dir(!args.options.save_dir.empty());
+  // A replay ends where its recording did, or as having gone otherwise once its game
+  // runs on past that moment; the idle end is a scripted run's.
+  if (!args.options.until_s) {
+    if (const std::optional<double> by = recorded.replay_ends_by())
+      args.options.until_s = by;
+    else
+      args.options.idle_end_s = kIdleEnd;
+  }
+  args.options.keep_sound_log = !args.sound_log_path.empty();
+  kv::HeadlessBackend backend(args.options);
 
   std::optional<kv::TestPilot> pilot;
   kv::RunHooks hooks;

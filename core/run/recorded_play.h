@@ -37,6 +37,9 @@ class RecordedPlay {
   // The time of day the run starts at: the recording's when replaying, else the
   // machine's, to the hundredth a recording keeps.
   double start_time_of_day(double machine) const;
+  // A replay's game that has not ended by this time of the run has gone otherwise than
+  // its recording (which ended before); nothing when not replaying.
+  std::optional<double> replay_ends_by() const;
   // Starts recording (the run starting at `start_time_of_day`); gives the tap the
   // machine's keys go through, nullptr when the game is neither recorded nor replayed.
   KeyTap* start(double start_time_of_day);

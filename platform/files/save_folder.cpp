@@ -38,8 +38,16 @@ void SaveFolder::read_unwritten_from(std::filesystem::path dir) {
   unwritten_from_ = std::move(dir);
 }
 
-SaveFileResult SaveFolder::write(std::string_view name, std::string_view bytes) {
+SaveFileResult SaveFolder::write(const RunPosition& at, std::string_view name,
+                                 std::string_view bytes) {
   if (!plain_file_name(name)) return refused(SaveFileStatus::bad_name);
+  std::optional<SaveFileResult> answer = journal_ ? journal_->answer_save(at, name) : std::nullopt;
+  SaveFileResult written = answer ? std::move(*answer) : write_disk(name, bytes);
+  if (journal_) journal_->saved(at, name, written);
+  return written;
+}
+
+SaveFileResult SaveFolder::write_disk(std::string_view name, std::string_view bytes) {
   const std::string file = on_disk(name);
   if (file.empty()) return refused(SaveFileStatus::bad_name);
   if (own_ && dir_.empty())
@@ -61,7 +69,7 @@ SaveFileResult SaveFolder::read(const RunPosition& at, std::string_view name) {
 SaveFileResult SaveFolder::read_disk(const RunPosition& at, std::string_view name) {
   if (journal_)
     if (const std::optional<std::string> bytes = journal_->place_before(at, name))
-      write(name, *bytes);
+      write_disk(name, *bytes);
   const std::string file = on_disk(name);
   if (file.empty()) return refused(SaveFileStatus::bad_name);
   if (!written_.contains(name) && !unwritten_from_.empty())

@@ -5,8 +5,8 @@
 
 #include "platform/clock/time_of_day.h"
 #include "platform/replay/escaped_bytes.h"
+#include "platform/replay/file_result_words.h"
 #include "platform/replay/key_names.h"
-#include "platform/replay/not_loaded_words.h"
 
 namespace kv {
 
@@ -68,9 +68,15 @@ void KeyRecorder::save_loaded(const RunPosition& at, std::string_view name,
 }
 
 void KeyRecorder::save_not_loaded(const RunPosition& at, std::string_view name,
-                                  SaveFileStatus why) {
+                                  const SaveFileResult& result) {
   line("not-loaded @" + std::to_string(at.next_read()) + " " + escaped_bytes(name) + " " +
-       std::string(not_loaded_word(why)));
+       file_result_word(result));
+}
+
+void KeyRecorder::saved(const RunPosition& at, std::string_view name,
+                        const SaveFileResult& result) {
+  const std::string where = "@" + std::to_string(at.next_read()) + " " + escaped_bytes(name);
+  line(result.ok() ? "saved " + where : "not-saved " + where + " " + file_result_word(result));
 }
 
 std::string KeyRecorder::finish(const RunEnd& end) {

@@ -103,4 +103,20 @@ std::optional<double> state_number(std::string_view json, std::string_view field
   return v;
 }
 
+std::string as_format_3(std::string_view recording) {
+  std::string out;
+  while (!recording.empty()) {
+    const std::size_t end = recording.find('\n');
+    std::string_view line = recording.substr(0, end == std::string_view::npos ? end : end + 1);
+    recording.remove_prefix(line.size());
+    if (line.starts_with("saved ") || line.starts_with("not-saved ")) continue;
+    if (line.starts_with("version 4 ")) {
+      out += "version 3 ";
+      line.remove_prefix(10);
+    }
+    out += line;
+  }
+  return out;
+}
+
 }  // namespace kv::test

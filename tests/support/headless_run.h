@@ -50,4 +50,8 @@ class HeadlessRun {
 // A number field of a state dump ("ship_x": 15 -> 15); nothing when it is missing.
 std::optional<double> state_number(std::string_view json, std::string_view field);
 
+// A recording of this build as the build of format 3 made it: its version line says 3
+// and it holds no saved or not-saved lines (that build noted no saves; the rest is alike).
+std::string as_format_3(std::string_view recording);
+
 }  // namespace kv::test

@@ -1,6 +1,7 @@
-// A replay saves into a private folder of its own in the temporary folder; where
-// TMPDIR names no folder one can be made in, the system's own temporary folder serves,
-// and the runner says so, naming TMPDIR.
+// A replay of a recording that holds its saves writes nothing anywhere; one of format 3
+// saves into a private folder of its own in the temporary folder, and where TMPDIR names
+// no folder one can be made in, the system's own temporary folder serves, and the runner
+// says so, naming TMPDIR.
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_run.h"
@@ -15,10 +16,14 @@ TEST(ReplayOwnFolder, AReplayWhoseTmpdirIsMissingSavesInTheSystemsTemporaryFolde
           "3 enter\n3.5 q\n");
   ASSERT_EQ(r.run({"--keys", "keys.txt", "--record", "rec.txt", "--state", "played.json"}), 0)
       << r.err();
+  r.write("old.txt", as_format_3(r.read("rec.txt")));
   for (const char* tmpdir : {"/nonexistent", "/dev/null"}) {
     SCOPED_TRACE(tmpdir);
     r.set_temp_folder(tmpdir);
     EXPECT_EQ(r.run({"--replay", "rec.txt", "--state", "replayed.json"}), 0) << r.err();
+    EXPECT_EQ(r.err(), "") << "this build's recording saves nowhere";
+    EXPECT_EQ(r.read("replayed.json"), r.read("played.json"));
+    EXPECT_EQ(r.run({"--replay", "old.txt", "--state", "replayed.json"}), 0) << r.err();
     EXPECT_EQ(r.err(), std::string("kestrav-headless: TMPDIR \"") + tmpdir +
                            "\" is no folder the replay can save in: its saves go to the "
                            "system's temporary folder\n");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/files/save_folder.h"
@@ -17,17 +19,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+RecordedFile file(std::uint64_t read, std::string name, std::string bytes, SaveFileStatus status,
+                  os::FileType type = os::FileType::regular, std::errc error = {}) {
+  return {read,
+          std::move(name),
+          std::move(bytes),
+          status,
+          type,
+          error == std::errc{} ? std::error_code() : std::make_error_code(error)};
+}
+
 // Loads whose names and bytes hold what a line could trip on: quotes, backslashes, line
-// ends, bytes above 126, a name Windows would change.
-const std::vector<RecordedLoad>& loads() {
-  static const std::vector<RecordedLoad> kLoads = {
-      {12, "ann.sav", "1,2,\"ann\",3\r\n", SaveFileStatus::ok},
-      {12, "ANN.sav", "", SaveFileStatus::missing},
-      {40, "b?.sav", "", SaveFileStatus::not_a_file},
-      {41, "con.sav", "", SaveFileStatus::too_long},
-      {41, "\xc3\xa9\\\".sav", "", SaveFileStatus::unreadable},
-      {99, "x.sav", "", SaveFileStatus::bad_name},
-      {100, "\xc3\xa9.sav", std::string("\x1a\0\xff \\ \"", 8), SaveFileStatus::ok},
+// ends, bytes above 126, a name Windows would change; and every kind of reason.
+const std::vector<RecordedFile>& loads() {
+  static const std::vector<RecordedFile> kLoads = {
+      file(12, "ann.sav", "1,2,\"ann\",3\r\n", SaveFileStatus::ok),
+      file(12, "ANN.sav", "", SaveFileStatus::missing),
+      file(40, "b?.sav", "", SaveFileStatus::not_a_file, os::FileType::folder),
+      file(40, "c.sav", "", SaveFileStatus::not_a_file, os::FileType::fifo),
+      file(40, "d.sav", "", SaveFileStatus::not_a_file, os::FileType::link),
+      file(40, "e.sav", "", SaveFileStatus::not_a_file, os::FileType::device),
+      file(40, "f.sav", "", SaveFileStatus::not_a_file, os::FileType::other),
+      file(41, "con.sav", "", SaveFileStatus::too_long),
+      file(41, "\xc3\xa9\\\".sav", "", SaveFileStatus::unreadable, os::FileType::regular,
+           std::errc::permission_denied),
+      file(41, "g.sav", "", SaveFileStatus::unreadable, os::FileType::regular, std::errc::io_error),
+      file(41, "h.sav", "", SaveFileStatus::unreadable, os::FileType::regular,
+           std::errc::not_supported),
+      file(99, "x.sav", "", SaveFileStatus::bad_name),
+      file(100, "\xc3\xa9.sav", std::string("\x1a\0\xff \\ \"", 8), SaveFileStatus::ok),
   };
   return kLoads;
 }
@@ -39,20 +59,20 @@ RunPosition before_read(std::uint64_t read) {
 // The loads recorded and the recording read back.
 KeyScript recorded(const fs::path& file) {
   KeyRecorder recorder(file, 3600.0);
-  for (const RecordedLoad& load : loads()) {
+  for (const RecordedFile& load : loads()) {
     if (load.status == SaveFileStatus::ok)
       recorder.save_loaded(before_read(load.read), load.name, load.bytes);
     else
-      recorder.save_not_loaded(before_read(load.read), load.name, load.status);
+      recorder.save_not_loaded(before_read(load.read), load.name, load.result());
   }
   EXPECT_EQ(recorder.finish(RunEnd{}), "");
   return parse_key_script(test::file_bytes(file));
 }
 
-TEST(RecordedLoad, EveryResultReadsBackAsItWasRecorded) {
+TEST(RecordedFile, EveryResultReadsBackAsItWasRecorded) {
   test::TempFolder folder;
   const KeyScript script = recorded(folder.path() / "rec.txt");
-  EXPECT_EQ(script.format, 3);
+  EXPECT_EQ(script.format, 4);
   ASSERT_EQ(script.loads.size(), loads().size());
   for (std::size_t i = 0; i < loads().size(); ++i) {
     SCOPED_TRACE(loads()[i].name);
@@ -60,15 +80,18 @@ TEST(RecordedLoad, EveryResultReadsBackAsItWasRecorded) {
     EXPECT_EQ(script.loads[i].name, loads()[i].name);
     EXPECT_EQ(script.loads[i].bytes, loads()[i].bytes);
     EXPECT_EQ(script.loads[i].status, loads()[i].status);
+    EXPECT_EQ(script.loads[i].type, loads()[i].type);
+    EXPECT_EQ(script.loads[i].error, loads()[i].error);
   }
   const std::string text = test::file_bytes(folder.path() / "rec.txt");
   EXPECT_NE(text.find("\nnot-loaded @12 \"ANN.sav\" missing\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nnot-loaded @40 \"b?.sav\" not-a-file\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nnot-loaded @40 \"b?.sav\" folder\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nnot-loaded @41 \"g.sav\" io-error\n"), std::string::npos) << text;
 }
 
 // The replay's folder holds other bytes under every name, and a file where the recording
 // found none: each load finds what the recording says, and nothing of the disk.
-TEST(RecordedLoad, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
+TEST(RecordedFile, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
   test::TempFolder folder;
   const KeyScript script = recorded(folder.path() / "rec.txt");
   const fs::path dir = folder.path() / "saves";
@@ -76,11 +99,13 @@ TEST(RecordedLoad, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
   RecordedSaves journal;
   journal.replay(script.loads, true);
   saves.keep_journal(&journal);
-  for (const RecordedLoad& load : loads()) test::put_file(dir / load.name, "9,9,9\r\n");
-  for (const RecordedLoad& load : loads()) {
+  for (const RecordedFile& load : loads()) test::put_file(dir / load.name, "9,9,9\r\n");
+  for (const RecordedFile& load : loads()) {
     SCOPED_TRACE(load.name);
     const SaveFileResult read = saves.read(before_read(load.read), load.name);
     EXPECT_EQ(read.status, load.status);
+    EXPECT_EQ(read.type, load.type);
+    EXPECT_EQ(read.error, load.error);
     EXPECT_EQ(read.bytes, load.bytes);
   }
   // A load the recording does not hold, at a read it holds and at one it does not: the
@@ -89,7 +114,7 @@ TEST(RecordedLoad, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
   EXPECT_EQ(saves.read(before_read(200), "ann.sav").status, SaveFileStatus::missing);
 }
 
-TEST(RecordedLoad, ADamagedLoadLineSaysWhatIsWrong) {
+TEST(RecordedFile, ADamagedLoadLineSaysWhatIsWrong) {
   struct Case {
     const char* line;
     const char* says;
