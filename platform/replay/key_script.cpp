@@ -218,7 +218,7 @@ class ScriptReader {
                                       "not-saved @READ \"NAME\" WHY"};
     const char* form = kForms[static_cast<int>(kind)];
     const bool save = kind == Line::saved || kind == Line::not_saved;
-    if (save && out_.format < kFirstFormatWithSaves)
+    if (save && out_.has_version && out_.format < kFirstFormatWithSaves)
       throw error("a recording of format " + std::to_string(out_.format) +
                   " holds no saves (they came with format " +
                   std::to_string(kFirstFormatWithSaves) + ")");

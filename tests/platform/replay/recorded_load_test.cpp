@@ -2,6 +2,7 @@
 // written as the game goes and read back the same; and a replay of it that finds those
 // very results whatever its own disk holds under the name.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <system_error>
@@ -114,6 +115,69 @@ TEST(RecordedFile, AReplayFindsWhatTheRecordingFoundNeverItsOwnDisk) {
   EXPECT_EQ(saves.read(before_read(200), "ann.sav").status, SaveFileStatus::missing);
 }
 
+// Every save's result, recorded and replayed: the replay's folder is never written,
+// though a FIFO sits where the recording wrote and nothing where it was refused.
+TEST(RecordedFile, AReplayedSaveComesToWhatTheRecordedOneCameToAndWritesNothing) {
+  test::TempFolder folder;
+  const std::vector<RecordedFile> saves = {
+      file(7, "Ann.sav", "", SaveFileStatus::ok),
+      file(9, "b.sav", "", SaveFileStatus::not_a_file, os::FileType::fifo),
+      file(9, "c.sav", "", SaveFileStatus::unwritable, os::FileType::regular,
+           std::errc::no_space_on_device),
+      file(11, "d.sav", "", SaveFileStatus::unwritable, os::FileType::regular,
+           std::errc::read_only_file_system),
+      file(12, "e.sav", "", SaveFileStatus::unwritable, os::FileType::regular,
+           std::errc::operation_not_permitted),
+  };
+  {
+    KeyRecorder recorder(folder.path() / "rec.txt", 3600.0);
+    for (const RecordedFile& save : saves)
+      recorder.saved(before_read(save.read), save.name, save.result());
+    EXPECT_EQ(recorder.finish(RunEnd{}), "");
+  }
+  const std::string text = test::file_bytes(folder.path() / "rec.txt");
+  EXPECT_NE(text.find("\nsaved @7 \"Ann.sav\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nnot-saved @9 \"c.sav\" no-space\n"), std::string::npos) << text;
+  const KeyScript script = parse_key_script(text);
+  const fs::path dir = folder.path() / "saves";
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "Ann.sav").c_str(), 0600), 0);
+  SaveFolder folder_of_replay(dir);
+  RecordedSaves journal;
+  journal.replay(script.loads, true);
+  journal.replay_saves(script.saves);
+  folder_of_replay.keep_journal(&journal);
+  for (const RecordedFile& save : saves) {
+    SCOPED_TRACE(save.name);
+    const SaveFileResult written =
+        folder_of_replay.write(before_read(save.read), save.name, "1,2,3\r\n");
+    EXPECT_EQ(written.status, save.status);
+    EXPECT_EQ(written.type, save.type);
+    EXPECT_EQ(written.error, save.error);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"Ann.sav"});
+}
+
+// Format 3 said only not-a-file and unreadable, and held no saves.
+TEST(RecordedFile, TheWordsOfFormat3ReadAsThatBuildReplayedThem) {
+  const KeyScript script =
+      parse_key_script("not-loaded @5 \"a.sav\" not-a-file\nnot-loaded @6 \"b.sav\" unreadable\n");
+  ASSERT_EQ(script.loads.size(), 2u);
+  EXPECT_EQ(script.loads[0].result().type, os::FileType::other);
+  EXPECT_EQ(script.loads[1].result().status, SaveFileStatus::unreadable);
+  EXPECT_EQ(script.loads[1].result().error, std::errc::permission_denied);
+  try {
+    parse_key_script("version 3 pause-step-ns=3290 cheat-key=x\nsaved @5 \"a.sav\"\n");
+    ADD_FAILURE() << "taken";
+  } catch (const KeyScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("line 2: a recording of format 3 holds no saves"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
 TEST(RecordedFile, ADamagedLoadLineSaysWhatIsWrong) {
   struct Case {
     const char* line;
@@ -124,6 +188,10 @@ TEST(RecordedFile, ADamagedLoadLineSaysWhatIsWrong) {
       {"not-loaded @5 \"a.sav\" ok", "line 1: unknown reason \"ok\""},
       {"not-loaded @5 \"a.sav\"", "line 1: unknown reason \"\""},
       {"not-loaded @5 \"a.sav\" missing more", "unexpected \"more\" after the reason"},
+      {"saved @5 \"a.sav\" more", "unexpected \"more\" after the file name"},
+      {"not-saved @5 \"a.sav\" gone", "line 1: unknown reason \"gone\""},
+      {"saved @5 \"a.sav\" more", "unexpected \"more\" after the file name"},
+      {"not-saved @5 \"a.sav\" gone", "line 1: unknown reason \"gone\""},
       {"not-loaded 5 \"a.sav\" missing", "expected not-loaded @READ \"NAME\" WHY"},
       {"not-loaded @5 \"../a.sav\" missing", "is none a save can have"},
       {"loaded @9 \"a.sav\" \"1\"\nnot-loaded @5 \"a.sav\" missing",
