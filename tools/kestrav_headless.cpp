@@ -13,6 +13,7 @@
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/output_clash.h"
 #include "platform/headless/headless_args.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/sound_log.h"
@@ -64,6 +65,19 @@ std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
   return args;
 }
 
+// Two of the run's files that are one, the later write destroying the other: "" or
+// one line naming both.
+std::string clashing_files(const kv::HeadlessArgs& args) {
+  std::vector<kv::NamedFile> files = {{"--keys", args.keys_path, false},
+                                      {"--replay", args.replay_path, false},
+                                      {"--record", args.record_path},
+                                      {"--state", args.state_path},
+                                      {"--sound-log", args.sound_log_path}};
+  for (const kv::Snapshot& snap : args.options.snapshots)
+    files.push_back({"--snap", snap.png_path});
+  return kv::clashing_files(files);
+}
+
 // Every output the run will write, checked before it starts; those that cannot be
 // written are reported with the reason and left out. False when any was.
 bool check_outputs(kv::HeadlessArgs& args) {
@@ -113,6 +127,10 @@ int main(int argc, char** argv) {
   if (args.help) {
     std::fputs(kv::kHeadlessUsage, stdout);
     return 0;
+  }
+  if (const std::string why = clashing_files(args); !why.empty()) {
+    complain(why);
+    return kBadInput;
   }
   bool ok = check_outputs(args);
 

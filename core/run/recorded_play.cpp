@@ -6,6 +6,7 @@
 #include "core/state_dump.h"
 #include "platform/clock/time_of_day.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/output_clash.h"
 #include "platform/files/utf8_path.h"
 #include "platform/replay/key_script_file.h"
 #include "platform/replay/quoted_text.h"
@@ -37,6 +38,11 @@ std::string seconds_words(double s) {
 
 std::string RecordedPlay::prepare(const Files& files) {
   files_ = files;
+  if (std::string why = clashing_files({{"--replay", files.replay, false},
+                                        {"--record", files.record},
+                                        {"--state", files.state}});
+      !why.empty())
+    return why;
   for (const std::string& why :
        {unwritable("--record", files.record), unwritable("--state", files.state)})
     if (!why.empty()) return why;

@@ -24,8 +24,8 @@ class RecordedPlay {
     std::string state;   // where the state dump goes when the game ends, if anywhere
   };
 
-  // Reads the recording to replay and checks that the files to write can be written:
-  // "" or what is wrong, in one line.
+  // Reads the recording to replay and checks that the files to write can be written and
+  // that no two of the files are one: "" or what is wrong, in one line.
   std::string prepare(const Files& files);
   // As prepare, with the recording to replay already read from `files.replay`, and the
   // files to write already checked.
