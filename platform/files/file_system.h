@@ -71,8 +71,12 @@ std::error_code check_write_access(const std::filesystem::path& path);
 // Creates the folder and each missing parent, each one private to its owner; a folder
 // that exists keeps its permissions.
 std::error_code make_private_folders(const std::filesystem::path& dir);
-// A new private folder of its own in the system's temporary folder.
+// A new private folder of its own in the system's temporary folder, named
+// kRunFolderPrefix, this process's number, "-" and a part of its own.
 std::error_code make_private_temp_folder(std::filesystem::path& made);
+inline constexpr std::string_view kRunFolderPrefix = "kestravondel-";
+// Whether `path` is a folder itself (not a link to one) and this user's own.
+bool own_folder(const std::filesystem::path& path);
 // The temporary folder the user named (TMPDIR) where no folder can be made in it, so
 // that make_private_temp_folder passes it over for the system's own; empty: none.
 std::string passed_over_temp_folder();

@@ -173,7 +173,8 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
   bases.emplace_back("/tmp");
   std::error_code error;
   for (const std::string& at : bases) {
-    std::string pattern = at + "/kestravondel-XXXXXX";
+    std::string pattern =
+        at + "/" + std::string(kRunFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data()) != nullptr) {
       made = pattern;
       return {};
@@ -181,6 +182,11 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
     if (!error) error = last_error();
   }
   return error;
+}
+
+bool own_folder(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 std::error_code rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {

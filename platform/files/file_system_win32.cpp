@@ -245,7 +245,7 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path folder =
         std::filesystem::path(base) /
-        ("kestravondel-" + std::to_string(GetCurrentProcessId()) + "-" +
+        (std::string(kRunFolderPrefix) + std::to_string(GetCurrentProcessId()) + "-" +
          std::to_string(GetTickCount64()) + "-" + std::to_string(counter++));
     if (CreateDirectoryW(folder.c_str(), nullptr)) {
       made = folder;
@@ -254,6 +254,13 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
     if (GetLastError() != ERROR_ALREADY_EXISTS) return last_error();
   }
   return std::make_error_code(std::errc::file_exists);
+}
+
+// The temporary folder is the user's own: a folder there that is no reparse point is.
+bool own_folder(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+         !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 // The replacement reaches the disk before the call returns.

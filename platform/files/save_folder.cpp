@@ -1,10 +1,12 @@
 #include "platform/files/save_folder.h"
 
+#include <charconv>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "platform/files/file_system.h"
+#include "platform/files/utf8_path.h"
 #include "platform/files/windows_names.h"
 
 namespace kv {
@@ -13,6 +15,36 @@ namespace {
 
 SaveFileResult refused(SaveFileStatus status, std::error_code error = {}) {
   return {status, error, {}};
+}
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process that made a run's own folder of this name, if it is one.
+bool run_folder_of(std::string_view name, std::uint64_t& process) {
+  if (!name.starts_with(os::kRunFolderPrefix)) return false;
+  name.remove_prefix(os::kRunFolderPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || !all_digits(name.substr(0, dash))) return false;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + dash, process);
+  return ec == std::errc{} && end == name.data() + dash;
+}
+
+// What runs killed before they could remove their own folders left beside `made`, by
+// the rule that clears a killed writer's temporary files: a folder of a process no
+// longer running goes, if it is this user's.
+void clear_left_run_folders(const std::filesystem::path& made) {
+  const std::filesystem::path base = made.parent_path();
+  for (const std::string& name : os::folder_names(base)) {
+    std::uint64_t process = 0;
+    if (!run_folder_of(name, process) || process == os::process_id() ||
+        os::process_running(process))
+      continue;
+    const std::filesystem::path folder = base / utf8_path(name);
+    std::error_code ignored;
+    if (os::own_folder(folder)) std::filesystem::remove_all(folder, ignored);
+  }
 }
 
 }  // namespace
@@ -50,9 +82,11 @@ SaveFileResult SaveFolder::write(const RunPosition& at, std::string_view name,
 SaveFileResult SaveFolder::write_disk(std::string_view name, std::string_view bytes) {
   const std::string file = on_disk(name);
   if (file.empty()) return refused(SaveFileStatus::bad_name);
-  if (own_ && dir_.empty())
+  if (own_ && dir_.empty()) {
     if (const std::error_code error = os::make_private_temp_folder(dir_))
       return refused(SaveFileStatus::unwritable, error);
+    clear_left_run_folders(dir_);
+  }
   SaveFileResult written = write_save_file(dir_, file, bytes);
   if (written.ok()) written_.emplace(name);
   return written;

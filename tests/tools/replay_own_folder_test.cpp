@@ -3,6 +3,9 @@
 // no folder one can be made in, the system's own temporary folder serves, and the runner
 // says so, naming TMPDIR.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "tests/support/headless_run.h"
 
@@ -29,6 +32,22 @@ TEST(ReplayOwnFolder, AReplayWhoseTmpdirIsMissingSavesInTheSystemsTemporaryFolde
                            "system's temporary folder\n");
     EXPECT_EQ(r.read("replayed.json"), r.read("played.json"));
   }
+}
+
+// A run's own folder left by a run that was killed goes when the next run makes its own;
+// a running process's stays.
+TEST(ReplayOwnFolder, AKilledRunsOwnFolderIsClearedByTheNext) {
+  HeadlessRun r;
+  const std::string gone = "tmp/kestravondel-2147483647-x1y2z3";
+  const std::string running = "tmp/kestravondel-" + std::to_string(::getppid()) + "-x1y2z3";
+  for (const std::string& folder : {gone, running}) {
+    std::filesystem::create_directories(r.path(folder));
+    r.write(folder + "/Ann.sav", "1\r\n");
+  }
+  r.write("keys.txt", "0.1 n\n1.7 s\n1.8 \"Ann\"\n1.9 enter\n2.5 q\n");
+  ASSERT_EQ(r.run({"--keys", "keys.txt"}), 0) << r.err();
+  EXPECT_FALSE(std::filesystem::exists(r.path(gone)));
+  EXPECT_TRUE(std::filesystem::exists(r.path(running + "/Ann.sav")));
 }
 
 }  // namespace
