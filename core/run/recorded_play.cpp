@@ -73,7 +73,12 @@ KeyTap* RecordedPlay::start(double start_time_of_day) {
   if (!files_.record.empty())
     recorder_ = std::make_unique<KeyRecorder>(utf8_path(files_.record), start_time_of_day);
   if (recording_) {
-    replay_tap_ = std::make_unique<ReplayTap>(*recording_, recorder_.get());
+    // The keys go to the tap, not copied: the rest (its loads, saves and end) stays.
+    KeyScript keys;
+    keys.keys = std::move(recording_->keys);
+    keys.skips = recording_->skips;
+    keys.end = recording_->end;
+    replay_tap_ = std::make_unique<ReplayTap>(std::move(keys), recorder_.get());
     return replay_tap_.get();
   }
   if (!recorder_) return nullptr;

@@ -61,8 +61,9 @@ bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The keys of one line's KEY field.
-std::vector<std::string> line_keys(std::string_view field, int line) {
+// The keys of one line's KEY field: one key, or (`text`) a text's bytes, a key each.
+std::string line_keys(std::string_view field, int line, bool& typed_text) {
+  typed_text = false;
   if (field.size() > 1 && field.front() == '"') {
     const auto close = field.rfind('"');
     if (close == 0)
@@ -71,7 +72,8 @@ std::vector<std::string> line_keys(std::string_view field, int line) {
       throw KeyScriptError(line, "unexpected characters after the text's closing quote");
     const std::string_view text = field.substr(1, close - 1);
     if (text.empty()) throw KeyScriptError(line, "empty text \"\" types no key");
-    std::vector<std::string> keys;
+    std::string keys;
+    keys.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t start = at;
       const std::optional<char32_t> c = next_code_point(text, at);
@@ -80,11 +82,12 @@ std::vector<std::string> line_keys(std::string_view field, int line) {
         throw KeyScriptError(line, "the text's " + quoted_text(text.substr(start, at - start)) +
                                        (c ? " is no character of the game's (code page 437)"
                                           : " is not UTF-8 text"));
-      keys.emplace_back(1, *code);
+      keys += *code;
     }
+    typed_text = true;
     return keys;
   }
-  if (auto key = key_value(field)) return {std::move(*key)};
+  if (auto key = key_value(field)) return std::move(*key);
   std::size_t at = 0;
   const std::optional<char32_t> c = next_code_point(field, at);
   if (!c) throw KeyScriptError(line, "the key " + quoted_text(field) + " is not UTF-8 text");
@@ -148,8 +151,9 @@ class ScriptReader {
         key_field = rest;
       }
     }
-    for (std::string& key : line_keys(key_field, line_))
-      out_.keys.push_back(ScriptedKey{time, std::move(key), read});
+    bool text = false;
+    std::string keys = line_keys(key_field, line_, text);
+    out_.keys.emplace_back(time, std::move(keys), read, text);
   }
 
   void read_version(std::string_view rest) {
@@ -342,6 +346,13 @@ std::optional<double> parse_seconds(std::string_view text) {
 #endif
   if (!std::isfinite(v) || v < 0.0 || v > kLongestRunSeconds) return std::nullopt;
   return v;
+}
+
+std::vector<ScriptedKey> one_key_each(const std::vector<ScriptedKey>& keys) {
+  std::vector<ScriptedKey> each;
+  for (const ScriptedKey& k : keys)
+    for (std::size_t i = 0; i < k.count(); ++i) each.emplace_back(k.time_s, k.key_at(i), k.read);
+  return each;
 }
 
 KeyScript parse_key_script(std::string_view script) {

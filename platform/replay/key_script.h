@@ -77,16 +77,27 @@ struct KeyScriptError : std::runtime_error {
 };
 
 // A key the script types: at `time_s` of the run (or just before key read `read`), the
-// key value as poll_key returns it.
+// key value as poll_key returns it. A "text" of the script is one entry, its keys (one
+// code page byte each) typed one by one from `key`, so that a long text takes no more
+// memory than its characters.
 struct ScriptedKey {
   ScriptedKey() = default;
-  ScriptedKey(double time, std::string value, std::optional<std::uint64_t> read_number = {})
-      : time_s(time), key(std::move(value)), read(read_number) {}
+  ScriptedKey(double time, std::string value, std::optional<std::uint64_t> read_number = {},
+              bool typed_text = false)
+      : time_s(time), key(std::move(value)), read(read_number), text(typed_text) {}
 
   double time_s = 0.0;
   std::string key;
   std::optional<std::uint64_t> read;
+  bool text = false;  // `key` holds several keys, a byte each, typed in order
+
+  // How many keys it types, and the i-th of them.
+  std::size_t count() const { return text ? key.size() : 1; }
+  std::string key_at(std::size_t i) const { return text ? std::string(1, key[i]) : key; }
 };
+
+// The keys one entry each, texts typed out.
+std::vector<ScriptedKey> one_key_each(const std::vector<ScriptedKey>& keys);
 
 // At the start of wait `wait` of the run, the game's clock was moved on to `to_s`.
 struct ClockSkip {

@@ -42,6 +42,12 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
   const std::string err_file = path(".stderr").string();
   std::vector<std::string> argv_text;
   if (run_time_limit_) argv_text = {"timeout", "-s", "KILL", std::to_string(*run_time_limit_)};
+#if !defined(__SANITIZE_ADDRESS__)
+  if (memory_limit_) {
+    argv_text.emplace_back("prlimit");
+    argv_text.push_back("--as=" + std::to_string(*memory_limit_));
+  }
+#endif
   argv_text.emplace_back(KESTRAV_HEADLESS_BIN);
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -34,6 +34,9 @@ class HeadlessRun {
   // Runs from now on are killed after this many seconds (status 137), so that a run
   // that hangs fails its test instead of holding it up.
   void limit_run_time(int seconds) { run_time_limit_ = seconds; }
+  // Runs from now on may map at most this many bytes of memory in all (under the address
+  // sanitizer, which maps far more for itself, no limit is set).
+  void limit_memory(std::size_t bytes) { memory_limit_ = bytes; }
   // Runs from now on have TMPDIR set to this instead of the run directory's "tmp".
   void set_temp_folder(std::string folder) { temp_folder_ = std::move(folder); }
   const std::string& err() const { return err_; }
@@ -42,6 +45,7 @@ class HeadlessRun {
   std::filesystem::path dir_;
   std::optional<std::size_t> file_size_limit_;
   std::optional<int> run_time_limit_;
+  std::optional<std::size_t> memory_limit_;
   std::optional<std::string> temp_folder_;
   std::string out_;
   std::string err_;
