@@ -13,10 +13,6 @@ namespace kv {
 
 namespace {
 
-SaveFileResult refused(SaveFileStatus status, std::error_code error = {}) {
-  return {status, error, {}};
-}
-
 bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -72,7 +68,7 @@ void SaveFolder::read_unwritten_from(std::filesystem::path dir) {
 
 SaveFileResult SaveFolder::write(const RunPosition& at, std::string_view name,
                                  std::string_view bytes) {
-  if (!plain_file_name(name)) return refused(SaveFileStatus::bad_name);
+  if (!plain_file_name(name)) return save_file_failure(SaveFileStatus::bad_name);
   std::optional<SaveFileResult> answer = journal_ ? journal_->answer_save(at, name) : std::nullopt;
   SaveFileResult written = answer ? std::move(*answer) : write_disk(name, bytes);
   if (journal_) journal_->saved(at, name, written);
@@ -81,10 +77,10 @@ SaveFileResult SaveFolder::write(const RunPosition& at, std::string_view name,
 
 SaveFileResult SaveFolder::write_disk(std::string_view name, std::string_view bytes) {
   const std::string file = on_disk(name);
-  if (file.empty()) return refused(SaveFileStatus::bad_name);
+  if (file.empty()) return save_file_failure(SaveFileStatus::bad_name);
   if (own_ && dir_.empty()) {
     if (const std::error_code error = os::make_private_temp_folder(dir_))
-      return refused(SaveFileStatus::unwritable, error);
+      return save_file_failure(SaveFileStatus::unwritable, error);
     clear_left_run_folders(dir_);
   }
   SaveFileResult written = write_save_file(dir_, file, bytes);
@@ -93,7 +89,7 @@ SaveFileResult SaveFolder::write_disk(std::string_view name, std::string_view by
 }
 
 SaveFileResult SaveFolder::read(const RunPosition& at, std::string_view name) {
-  if (!plain_file_name(name)) return refused(SaveFileStatus::bad_name);
+  if (!plain_file_name(name)) return save_file_failure(SaveFileStatus::bad_name);
   std::optional<SaveFileResult> answer = journal_ ? journal_->answer(at, name) : std::nullopt;
   SaveFileResult read = answer ? std::move(*answer) : read_disk(at, name);
   if (journal_) journal_->found(at, name, read);
@@ -105,10 +101,11 @@ SaveFileResult SaveFolder::read_disk(const RunPosition& at, std::string_view nam
     if (const std::optional<std::string> bytes = journal_->place_before(at, name))
       write_disk(name, *bytes);
   const std::string file = on_disk(name);
-  if (file.empty()) return refused(SaveFileStatus::bad_name);
+  if (file.empty()) return save_file_failure(SaveFileStatus::bad_name);
   if (!written_.contains(name) && !unwritten_from_.empty())
     return read_save_file(unwritten_from_, file);
-  if (dir_.empty()) return refused(SaveFileStatus::missing);  // the run's own, not made yet
+  if (dir_.empty())
+    return save_file_failure(SaveFileStatus::missing);  // the run's own, not made yet
   return read_save_file(dir_, file);
 }
 

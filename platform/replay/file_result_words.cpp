@@ -23,16 +23,6 @@ constexpr std::array<std::pair<os::FileType, std::string_view>, 4> kTypeWords = 
 }};
 constexpr std::string_view kSpecialWord = "special";
 
-SaveFileResult failed(SaveFileStatus status, std::error_code error = {}) {
-  return {status, error, {}};
-}
-
-SaveFileResult not_a_file(os::FileType type) {
-  SaveFileResult r = failed(SaveFileStatus::not_a_file);
-  r.type = type;
-  return r;
-}
-
 }  // namespace
 
 std::string file_result_word(const SaveFileResult& result) {
@@ -48,14 +38,15 @@ std::string file_result_word(const SaveFileResult& result) {
 
 std::optional<SaveFileResult> file_result_of(std::string_view word, bool writing) {
   for (const auto& [status, known] : kStatusWords)
-    if (known == word) return failed(status);
+    if (known == word) return save_file_failure(status);
   for (const auto& [type, known] : kTypeWords)
-    if (known == word) return not_a_file(type);
-  if (word == kSpecialWord || word == "not-a-file") return not_a_file(os::FileType::other);
+    if (known == word) return not_a_file_result(type);
+  if (word == kSpecialWord || word == "not-a-file") return not_a_file_result(os::FileType::other);
   const SaveFileStatus refused = writing ? SaveFileStatus::unwritable : SaveFileStatus::unreadable;
   if (word == "unreadable")
-    return failed(refused, std::make_error_code(std::errc::permission_denied));
-  if (const std::error_code error = system_reason_of(word)) return failed(refused, error);
+    return save_file_failure(refused, std::make_error_code(std::errc::permission_denied));
+  if (const std::error_code error = system_reason_of(word))
+    return save_file_failure(refused, error);
   return std::nullopt;
 }
 

@@ -23,8 +23,6 @@ namespace {
 
 // Recordings from before the loads of save files were noted.
 constexpr std::uint64_t kOldestFormat = 1;
-// The first recordings that note what every save came to.
-constexpr int kFirstFormatWithSaves = 4;
 // A save file's name: eight characters of the code page, each up to three bytes of
 // UTF-8, and ".sav".
 constexpr std::size_t kLongestLoadedName = 8 * 3 + 4;

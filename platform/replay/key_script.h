@@ -140,6 +140,8 @@ struct RecordingVersion {
   char cheat_key = 0;
 };
 extern const RecordingVersion kThisBuild;
+// The first format whose recordings note what every save came to.
+inline constexpr int kFirstFormatWithSaves = 4;
 
 struct KeyScript {
   std::vector<ScriptedKey> keys;  // in script order

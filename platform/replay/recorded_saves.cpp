@@ -15,11 +15,6 @@ namespace {
 // written itself, and the first that note what every load found.
 constexpr int kFirstFormatWithLoads = 2;
 constexpr int kFirstFormatWithEveryLoad = 3;
-constexpr int kFirstFormatWithSaves = 4;
-
-SaveFileResult refused(SaveFileStatus status, std::error_code error = {}) {
-  return {status, error, {}};
-}
 
 }  // namespace
 
@@ -37,7 +32,7 @@ std::optional<SaveFileResult> RecordedSaves::answer(const RunPosition& at, std::
   const RecordedFile* load = take_recorded(loads_, at, name, false);
   // No load of that name there: the replay has gone otherwise than its recording, which
   // its end will tell.
-  if (!load) return refused(SaveFileStatus::missing);
+  if (!load) return save_file_failure(SaveFileStatus::missing);
   return load->result();
 }
 
@@ -62,7 +57,8 @@ std::optional<SaveFileResult> RecordedSaves::answer_save(const RunPosition& at,
   if (!saves_) return std::nullopt;
   const RecordedFile* save = take_recorded(*saves_, at, name, false);
   // As for a load: the replay has gone otherwise, and its end will say so.
-  if (!save) return refused(SaveFileStatus::unwritable, std::make_error_code(std::errc::io_error));
+  if (!save)
+    return save_file_failure(SaveFileStatus::unwritable, std::make_error_code(std::errc::io_error));
   return save->result();
 }
 
