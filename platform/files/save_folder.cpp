@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "platform/files/file_system.h"
+#include "platform/files/file_type_words.h"
 #include "platform/files/utf8_path.h"
 #include "platform/files/windows_names.h"
+#include "platform/replay/quoted_text.h"
 
 namespace kv {
 
@@ -71,6 +73,7 @@ SaveFileResult SaveFolder::write(const RunPosition& at, std::string_view name,
   if (!plain_file_name(name)) return save_file_failure(SaveFileStatus::bad_name);
   std::optional<SaveFileResult> answer = journal_ ? journal_->answer_save(at, name) : std::nullopt;
   SaveFileResult written = answer ? std::move(*answer) : write_disk(name, bytes);
+  if (!answer) tell_refusal(name, written);
   if (journal_) journal_->saved(at, name, written);
   return written;
 }
@@ -92,6 +95,7 @@ SaveFileResult SaveFolder::read(const RunPosition& at, std::string_view name) {
   if (!plain_file_name(name)) return save_file_failure(SaveFileStatus::bad_name);
   std::optional<SaveFileResult> answer = journal_ ? journal_->answer(at, name) : std::nullopt;
   SaveFileResult read = answer ? std::move(*answer) : read_disk(at, name);
+  if (!answer && read.status != SaveFileStatus::missing) tell_refusal(name, read);
   if (journal_) journal_->found(at, name, read);
   return read;
 }
@@ -107,6 +111,26 @@ SaveFileResult SaveFolder::read_disk(const RunPosition& at, std::string_view nam
   if (dir_.empty())
     return save_file_failure(SaveFileStatus::missing);  // the run's own, not made yet
   return read_save_file(dir_, file);
+}
+
+void SaveFolder::tell_refusal(std::string_view name, const SaveFileResult& result) const {
+  if (!tell_ || result.ok() || result.status == SaveFileStatus::bad_name) return;
+  const std::string file = on_disk(name);
+  const std::filesystem::path where =
+      (dir_.empty() ? std::filesystem::path(".") : dir_) / utf8_path(file);
+  std::string why;
+  switch (result.status) {
+    case SaveFileStatus::not_a_file:
+      why = not_regular_words(result.type);
+      break;
+    case SaveFileStatus::too_long:
+      why = "it is longer than a saved game can be";
+      break;
+    default:
+      why = result.error.message();
+      break;
+  }
+  tell_("C:\\" + printable_text(name) + " is " + quoted_path(utf8_text(where)) + ": " + why);
 }
 
 void SaveFolder::remove_own_folder() {

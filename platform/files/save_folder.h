@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ class SaveFolder {
   // folder's use.
   void keep_journal(SaveJournal* journal) { journal_ = journal; }
 
+  // From now on every save or load the disk refuses is told to `tell` in one line that
+  // names the file where the player finds it on this system, beside the game's own
+  // name for it: `C:\Ann.sav is "/home/ann/.local/share/kestravondel/Ann.sav": it is a
+  // FIFO, not a regular file`. (The play screen says the same with the game's name
+  // alone, as every system and every replay says it.)
+  void tell_refusals(std::function<void(const std::string&)> tell) { tell_ = std::move(tell); }
+
   // The game's save of `name` (one plain file name) and its load at this point of the run.
   SaveFileResult write(const RunPosition& at, std::string_view name, std::string_view bytes);
   SaveFileResult read(const RunPosition& at, std::string_view name);
@@ -43,6 +51,7 @@ class SaveFolder {
 
  private:
   SaveFileResult write_disk(std::string_view name, std::string_view bytes);
+  void tell_refusal(std::string_view name, const SaveFileResult& result) const;
   SaveFileResult read_disk(const RunPosition& at, std::string_view name);
   void remove_own_folder();
 
@@ -50,6 +59,7 @@ class SaveFolder {
   bool own_ = false;  // dir_ is the run's own folder, removed at the end
   std::filesystem::path unwritten_from_;
   SaveJournal* journal_ = nullptr;
+  std::function<void(const std::string&)> tell_;
   std::set<std::string, std::less<>> written_;  // names the run has saved (or a replay placed)
 };
 

@@ -81,6 +81,7 @@ TEST(ReplayHost, EveryHostConditionRecordedReplaysElsewhereToTheSameState) {
     elsewhere.write("rec.txt", recording);
     EXPECT_EQ(elsewhere.run({"--replay", "rec.txt", "--state", "replayed.json"}), 0)
         << elsewhere.err();
+    EXPECT_EQ(elsewhere.err(), "") << "a replay asks no disk, so no disk refused it";
     EXPECT_EQ(elsewhere.read("replayed.json"), made.read("played.json"));
     fs::create_directories(elsewhere.path("other"));
     fifo(elsewhere.path("other/Ann.sav"));
@@ -91,6 +92,16 @@ TEST(ReplayHost, EveryHostConditionRecordedReplaysElsewhereToTheSameState) {
         << elsewhere.err();
     EXPECT_EQ(elsewhere.read("replayed.json"), made.read("played.json"));
   }
+}
+
+// The play screen names the file as the game does ("C:\Ann.sav"); the runner's line
+// names it where it is on this system.
+TEST(ReplayHost, ARefusedSaveIsNamedWhereItIsOnThisSystem) {
+  HeadlessRun made;
+  record(made, kConditions[0], "played.json");
+  EXPECT_EQ(
+      made.err(),
+      "kestrav-headless: C:\\Ann.sav is \"saves/Ann.sav\": it is a FIFO, not a regular file\n");
 }
 
 // Another process swaps a link in and out under the name while the game saves: whatever
