@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,6 +67,15 @@ class OutputFile {
 
 // What `path` is, found without reading it (so without ever waiting on a FIFO or device).
 FileType file_type(const std::filesystem::path& path, Links links = Links::followed);
+// Which file `path` names, links followed, as the system tells files apart (its device
+// and its number there); nothing when there is none. Two names of one file, through a
+// link, ".." or a second hard link, have the same.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path);
 // Whether this user may write the existing file at `path`: {} or why not.
 std::error_code check_write_access(const std::filesystem::path& path);
 // Creates the folder and each missing parent, each one private to its owner; a folder

@@ -140,6 +140,12 @@ FileType file_type(const std::filesystem::path& path, Links links) {
   return type_of(st.st_mode);
 }
 
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 std::error_code check_write_access(const std::filesystem::path& path) {
   if (::access(path.c_str(), W_OK) != 0) return last_error();
   return {};

@@ -209,6 +209,15 @@ FileType file_type(const std::filesystem::path& path, Links links) {
   return type_of(h.get());
 }
 
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path) {
+  const Handle h(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!h.ok() || !GetFileInformationByHandle(h.get(), &info)) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber,
+                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 std::error_code check_write_access(const std::filesystem::path& path) {
   const Handle h(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));

@@ -1,8 +1,9 @@
 #include "platform/files/output_clash.h"
 
 #include <filesystem>
-#include <system_error>
+#include <optional>
 
+#include "platform/files/file_system.h"
 #include "platform/files/utf8_path.h"
 #include "platform/replay/quoted_text.h"
 
@@ -10,24 +11,24 @@ namespace kv {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The file a name stands for, its folders' links followed as far as they exist.
-fs::path resolved(const std::string& name) {
-  std::error_code ignored;
-  const fs::path path = fs::absolute(utf8_path(name), ignored);
-  const fs::path canonical = fs::weakly_canonical(path, ignored);
-  return (canonical.empty() ? path : canonical).lexically_normal();
+// The folder a name is in ("." for a bare name).
+std::filesystem::path folder_of(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+// One file: the same file where both are there, or the same name in the same folder
+// where neither is yet.
 bool one_file(const std::string& a, const std::string& b) {
+  const std::filesystem::path pa = utf8_path(a);
+  const std::filesystem::path pb = utf8_path(b);
   // A folder is written by no output (each refuses it), so it is destroyed by none.
-  std::error_code ignored;
-  if (fs::is_directory(utf8_path(a), ignored)) return false;
-  if (resolved(a) == resolved(b)) return true;
-  std::error_code error;
-  const bool same = fs::equivalent(utf8_path(a), utf8_path(b), error);
-  return !error && same;
+  if (os::file_type(pa) == os::FileType::folder) return false;
+  const std::optional<os::FileIdentity> ia = os::file_identity(pa);
+  const std::optional<os::FileIdentity> ib = os::file_identity(pb);
+  if (ia || ib) return ia == ib;
+  if (pa.filename() != pb.filename()) return false;
+  const std::optional<os::FileIdentity> fa = os::file_identity(folder_of(pa));
+  return fa && fa == os::file_identity(folder_of(pb));
 }
 
 }  // namespace
