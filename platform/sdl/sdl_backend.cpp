@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/headless/stop_signals.h"
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
@@ -12,6 +14,9 @@ namespace {
 // The display is asked for new events at most this often: the game's several key polls
 // in one frame cost one look, and a key still reaches the game well within a frame.
 constexpr double kLookSpacing = 4e-3;  // s
+// How long a paused game waits for the window's events at most while a controller is
+// open (its buttons come only with the game's looks).
+constexpr int kPausedPadLook = 20;  // ms
 }  // namespace
 
 SdlBackend::SdlBackend(RememberedSettings& settings, bool muted, const RgbaPicture& icon)
@@ -38,6 +43,7 @@ void SdlBackend::take_events(KeyBuffer& keys) {
   const double now = seconds_now();
   if (now - last_look_ >= kLookSpacing) {
     SDL_PumpEvents();
+    pads_.look(now);
     last_look_ = now;
   }
   SDL_Event e;
@@ -46,10 +52,13 @@ void SdlBackend::take_events(KeyBuffer& keys) {
   end_if_asked();
 }
 
+// An open controller is read often enough for its Start to end the pause at once.
 void SdlBackend::wait_paused(int ms) {
   audio_.rest_if_silent();
+  pads_.look(seconds_now());
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, ms)) take(e, nullptr);
+  if (SDL_WaitEventTimeout(&e, pads_.any_open() ? std::min(ms, kPausedPadLook) : ms))
+    take(e, nullptr);
   end_if_asked();
 }
 

@@ -54,6 +54,18 @@ int next_change(const std::uint8_t* now, const std::uint8_t* was, int x, int x1)
 
 }  // namespace
 
+// The runs in the order of their rows, each row's in the order they were found: one
+// count of the runs a row has, then each run put in its row's place (no sorting).
+const std::vector<PixelArea>& FrameChanges::top_to_bottom(const std::vector<PixelArea>& runs,
+                                                          int height) {
+  row_starts_.assign(static_cast<std::size_t>(height) + 1, 0);
+  for (const PixelArea& r : runs) ++row_starts_[static_cast<std::size_t>(r.y0) + 1];
+  for (std::size_t y = 1; y < row_starts_.size(); ++y) row_starts_[y] += row_starts_[y - 1];
+  ordered_.resize(runs.size());
+  for (const PixelArea& r : runs) ordered_[row_starts_[static_cast<std::size_t>(r.y0)]++] = r;
+  return ordered_;
+}
+
 void FrameChanges::narrow(const Screen& screen, const PixelArea& area,
                           std::vector<PixelArea>& runs) {
   for (int y = area.y0; y <= area.y1; ++y) {
@@ -102,11 +114,9 @@ std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
       __builtin_prefetch(screen.pixels() + at);
       __builtin_prefetch(pixels_.data() + at);
     }
-  std::vector<PixelArea> runs;
-  for (const PixelArea& a : areas) narrow(screen, a, runs);
-  std::sort(runs.begin(), runs.end(), [](const PixelArea& a, const PixelArea& b) {
-    return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0;
-  });
+  runs_.clear();
+  for (const PixelArea& a : areas) narrow(screen, a, runs_);
+  const std::vector<PixelArea>& runs = top_to_bottom(runs_, h);
   // Top to bottom, each strip joins the latest part it is cheaper to send with. A part
   // ending more rows above than one more part costs can no longer be that.
   std::vector<std::size_t> open;  // the parts still worth trying

@@ -31,7 +31,13 @@ class FrameChanges {
   // them.
   void narrow(const Screen& screen, const PixelArea& area, std::vector<PixelArea>& runs);
 
+  // `runs` (one row each, on a screen `height` rows high) ordered top to bottom.
+  const std::vector<PixelArea>& top_to_bottom(const std::vector<PixelArea>& runs, int height);
+
   int part_cost_;
+  // Kept from take to take, so that a frame allocates nothing.
+  std::vector<PixelArea> runs_, ordered_;
+  std::vector<int> row_starts_;
   bool known_ = false;
   std::vector<std::uint8_t> pixels_;  // the screen's pixels as last taken
   int width_ = 0, height_ = 0;
