@@ -88,14 +88,24 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
-  // A game or a replay runs as long as the window is open: the display stays on, as a
-  // film's would, and no screensaver starts.
-  SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
 }
 
 Win32Window::~Win32Window() {
-  SetThreadExecutionState(ES_CONTINUOUS);
+  keep_awake(false);
   DestroyWindow(window_);
+}
+
+// While the game plays, the display stays on, as a film's would, and no screensaver
+// starts; otherwise the system sleeps as it would without the game.
+void Win32Window::keep_awake(bool on) {
+  if (on == awake_) return;
+  awake_ = on;
+  SetThreadExecutionState(on ? ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED
+                             : ES_CONTINUOUS);
+}
+
+bool Win32Window::minimised() const {
+  return IsIconic(window_) != 0;
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -124,7 +134,8 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
       needs_picture_ = true;
       return 0;
     case WM_ACTIVATEAPP:
-      focus_change_ = wparam ? 1 : -1;
+      active_ = wparam != 0;
+      focus_change_ = active_ ? 1 : -1;
       return 0;
     case WM_GETMINMAXINFO: {
       const SIZE least = outer_size(kBaseWidth / 2, kBaseHeight / 2);
