@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/failure_box.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/window_fit.h"
 
@@ -78,9 +79,11 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   window_ = CreateWindowExW(0, kClassName, L"KESTRAVONDEL!", kWindowedStyle, place.left, place.top,
                             place.right - place.left, place.bottom - place.top, nullptr, nullptr,
                             instance, this);
-  if (!window_)
-    throw WindowStartFailure("cannot open the game's window (Windows error " +
-                             std::to_string(GetLastError()) + ")");
+  if (!window_) {
+    const std::string said = system_message(GetLastError());
+    throw WindowStartFailure("cannot open the game's window" +
+                             (said.empty() ? std::string() : ": " + said));
+  }
   if (settings.fullscreen) {
     GetWindowPlacement(window_, &windowed_);
     go_fullscreen();
