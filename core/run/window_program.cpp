@@ -59,6 +59,10 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     const std::unique_ptr<WindowBackend> backend = machine.open(settings, command_line.mute);
     warnings.show_in([&backend](const std::string& text) { backend->show_warning(text); });
     const ShownUntilClosed shown{warnings};
+    // A scale too large for this desktop is said when the command line asks for it; a
+    // remembered one is lowered quietly (it is kept as asked, for a larger desktop).
+    if (const std::string why = backend->scale_lowered(); command_line.scale && !why.empty())
+      warnings.warn(why);
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);

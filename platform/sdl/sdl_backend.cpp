@@ -24,7 +24,6 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted, const RgbaPictu
       window_(settings.get(), session_, icon),
       presenter_(window_.get()) {
   set_refresh_rate(window_.refresh_rate());
-  if (!window_.lowered().empty()) warn(window_.lowered());
   if (!audio_.has_device()) warn("no sound device: playing without sound");
   audio_.set_volume(settings.get().volume);
   audio_.set_muted(muted || settings.get().muted);

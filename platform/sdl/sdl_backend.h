@@ -31,6 +31,7 @@ class SdlBackend final : public RealWindowBackend {
   ToneSink& tones() override { return audio_; }
   void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
   std::string machine_failure() const override;
+  std::string scale_lowered() const override { return window_.lowered(); }
 
  private:
   void take_events(KeyBuffer& keys) override;

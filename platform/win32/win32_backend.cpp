@@ -16,7 +16,6 @@ constexpr int kPausedPadLook = 30;  // ms
 Win32Backend::Win32Backend(RememberedSettings& settings, bool muted)
     : RealWindowBackend(settings), window_(settings.get()) {
   set_refresh_rate(window_.refresh_rate());
-  if (!window_.lowered().empty()) warn(window_.lowered());
   if (!voice_.has_device()) warn("no sound device: playing without sound");
   voice_.set_volume(settings.get().volume);
   voice_.set_muted(muted || settings.get().muted);

@@ -25,6 +25,7 @@ class Win32Backend final : public RealWindowBackend {
 
   ToneSink& tones() override { return voice_; }
   void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
+  std::string scale_lowered() const override { return window_.lowered(); }
 
  private:
   void take_events(KeyBuffer& keys) override { take_messages(&keys, 0); }
