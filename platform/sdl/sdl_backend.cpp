@@ -14,6 +14,8 @@ namespace {
 // The display is asked for new events at most this often: the game's several key polls
 // in one frame cost one look, and a key still reaches the game well within a frame.
 constexpr double kLookSpacing = 4e-3;  // s
+// However quiet the display, SDL's own event pump runs at least this often.
+constexpr double kPumpAtLeastEvery = 0.1;  // s
 // How long a paused game waits for the window's events at most while a controller is
 // open (its buttons come only with the game's looks).
 constexpr int kPausedPadLook = 20;  // ms
@@ -41,7 +43,13 @@ void SdlBackend::take_events(KeyBuffer& keys) {
   pads_.ask(keys.wait());
   const double now = seconds_now();
   if (now - last_look_ >= kLookSpacing) {
-    SDL_PumpEvents();
+    // SDL's pump costs several system calls and much of Xlib's locking: it runs when the
+    // X server sent something, and now and then in any case for what SDL keeps up by
+    // itself (the screensaver held off, a signal turned into its quit event).
+    if (now - last_pump_ >= kPumpAtLeastEvery || !window_.x11().nothing_sent()) {
+      SDL_PumpEvents();
+      last_pump_ = now;
+    }
     pads_.look(now);
     last_look_ = now;
   }

@@ -57,6 +57,7 @@ class SdlBackend final : public RealWindowBackend {
   GamePads pads_;
   AudioDevice audio_{game_clock_};
   double last_look_ = -1.0;  // when the display was last asked for events (seconds_now)
+  double last_pump_ = -1.0;  // when SDL's event pump last ran (seconds_now)
 };
 
 }  // namespace kv
