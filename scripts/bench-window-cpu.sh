@@ -36,69 +36,72 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { 
 sound_ns() {
   local task
   for task in /proc/"$1"/task/*; do
-    [[ "$(cat "$task/comm" 2>/dev/null)" == SDLAudio* ]] && awk '{ print $1 }' "$task/schedstat"
+    if [[ "$(cat "$task/comm" 2>/dev/null)" == SDLAudio* ]]; then awk '{ print $1 }' "$task/schedstat"; fi
   done | awk '{ s += $1 } END { printf "%d\n", s }'
+}
+
+# The CPU share of process PID and of the X server over `seconds`, in % of a core, and
+# of PID's sound thread (0 without one): "process x_server sound_thread".
+shares() {
+  local pid="$1" t0 t1 g0 g1 x0 x1 s0 s1
+  t0="$(date +%s.%N)"
+  g0="$(cpu_ns "$pid")"
+  x0="$(cpu_ns "$XVFB_PID")"
+  s0="$(sound_ns "$pid")"
+  sleep "$seconds"
+  g1="$(cpu_ns "$pid")"
+  x1="$(cpu_ns "$XVFB_PID")"
+  s1="$(sound_ns "$pid")"
+  t1="$(date +%s.%N)"
+  awk -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" \
+    'BEGIN { f = 100 / 1e9 / (t1 - t0); printf "%.2f %.2f %.3f\n", g * f, x * f, s * f }'
+}
+
+# Left, space, right, space typed over and over at the window in front, for the
+# measure's seconds and more; $typing is the typist.
+type_keys() {
+  xdotool key --delay 40 --repeat $((seconds * 8 + 40)) Left space Right space &
+  typing=$!
+}
+stop_typing() {
+  if [[ -n "$typing" ]]; then kill "$typing" 2>/dev/null || true; wait "$typing" 2>/dev/null || true; fi
 }
 
 # One measure: the window N times 640x480, idle or moving; prints
 # "game x_server sound_thread".
 measure() {
-  local scale="$1" moving="$2" t0 t1 g0 g1 x0 x1 s0 s1 typing=""
+  local scale="$1" moving="$2" typing=""
   XVFB_SCREEN="$((640 * scale + 64))x$((480 * scale + 64))x24" game_start SDL_AUDIODRIVER=dummy \
     -- --scale "$scale"
   play_start || { echo "bench-window-cpu: the game did not reach play" >&2; exit 1; }
-  if [[ "$moving" == 1 ]]; then
-    xdotool key --delay 40 --repeat $((seconds * 8 + 40)) Left space Right space &
-    typing=$!
-    sleep 1
-  fi
-  t0="$(date +%s.%N)"
-  g0="$(cpu_ns "$game")"
-  x0="$(cpu_ns "$XVFB_PID")"
-  s0="$(sound_ns "$game")"
-  sleep "$seconds"
-  g1="$(cpu_ns "$game")"
-  x1="$(cpu_ns "$XVFB_PID")"
-  s1="$(sound_ns "$game")"
-  t1="$(date +%s.%N)"
-  if [[ -n "$typing" ]]; then kill "$typing" 2>/dev/null || true; wait "$typing" 2>/dev/null || true; fi
+  [[ "$moving" == 1 ]] && type_keys
+  sleep 1
+  shares "$game"
+  stop_typing
   game_quit >/dev/null
   game_cleanup
   trap - EXIT
-  awk -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v s="$((s1 - s0))" -v t0="$t0" -v t1="$t1" \
-    'BEGIN { f = 100 / 1e9 / (t1 - t0); printf "%.2f %.2f %.3f\n", g * f, x * f, s * f }'
 }
 
-# The floor's measure, as measure's: "floor x_server". Its window is of the game's
+# The floor's measure, as measure's: "floor x_server 0". Its window is of the game's
 # size; BLOCKS blocks move in it.
 measure_floor() {
-  local blocks="$1" moving="$2" t0 t1 g0 g1 x0 x1 typing="" fwin
+  local blocks="$1" moving="$2" typing="" fwin fpid
   work="$(mktemp -d)"
   XVFB_SCREEN="1344x1024x24" xvfb_start
   "$floor" 1280 960 "$blocks" &
-  local fpid=$!
+  fpid=$!
   fwin="$(window_wait floor 30)" || { echo "bench-window-cpu: no floor window" >&2; exit 1; }
-  if [[ "$moving" == 1 ]]; then
-    xdotool windowfocus "$fwin" 2>/dev/null || true
-    xdotool key --delay 40 --repeat $((seconds * 8 + 40)) Left space Right space &
-    typing=$!
-  fi
+  xdotool windowfocus "$fwin" 2>/dev/null || true
+  [[ "$moving" == 1 ]] && type_keys
   sleep 1
-  t0="$(date +%s.%N)"
-  g0="$(cpu_ns "$fpid")"
-  x0="$(cpu_ns "$XVFB_PID")"
-  sleep "$seconds"
-  g1="$(cpu_ns "$fpid")"
-  x1="$(cpu_ns "$XVFB_PID")"
-  t1="$(date +%s.%N)"
-  if [[ -n "$typing" ]]; then kill "$typing" 2>/dev/null || true; wait "$typing" 2>/dev/null || true; fi
+  shares "$fpid"
+  stop_typing
   kill "$fpid" 2>/dev/null || true
   wait "$fpid" 2>/dev/null || true
   xvfb_stop
   rm -rf "$work"
   work=""
-  awk -v g="$((g1 - g0))" -v x="$((x1 - x0))" -v t0="$t0" -v t1="$t1" \
-    'BEGIN { f = 100 / 1e9 / (t1 - t0); printf "%.2f %.2f\n", g * f, x * f }'
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -111,7 +114,7 @@ report() {
     printf '%-40s game %5s %% (sound thread %5s %%)  X server %5s %%  together %5s %% of a core\n' \
       "$what (round $((r + 1)))" "$g" "$s" "$x" "${all[-1]}"
     [[ "$scale" == 2 ]] || continue
-    read -r fg fx < <(measure_floor $((moving == 1 ? 3 : 1)) "$moving")
+    read -r fg fx _ < <(measure_floor $((moving == 1 ? 3 : 1)) "$moving")
     floors+=("$(awk -v g="$fg" -v x="$fx" 'BEGIN { printf "%.2f", g + x }')")
     ratios+=("$(awk -v a="${all[-1]}" -v f="${floors[-1]}" 'BEGIN { printf "%.2f", (f > 0) ? a / f : 0 }')")
     printf '%-40s floor %5s %%  X server %5s %%  together %5s %% of a core: game %sx the floor\n' \
@@ -132,14 +135,11 @@ syscalls() {
   local what="$1" moving="$2" typing="" out calls
   XVFB_SCREEN="1344x1024x24" game_start SDL_AUDIODRIVER=dummy -- --scale 2
   play_start || { echo "bench-window-cpu: the game did not reach play" >&2; exit 1; }
-  if [[ "$moving" == 1 ]]; then
-    xdotool key --delay 40 --repeat $((syscall_seconds * 8 + 40)) Left space Right space &
-    typing=$!
-    sleep 1
-  fi
+  [[ "$moving" == 1 ]] && type_keys
+  sleep 1
   out="$work/strace"
   timeout -s INT "$syscall_seconds" strace -f -c -o "$out" -p "$game" >/dev/null 2>&1 || true
-  if [[ -n "$typing" ]]; then kill "$typing" 2>/dev/null || true; wait "$typing" 2>/dev/null || true; fi
+  stop_typing
   calls="$(awk '$NF == "total" { print ($4 ~ /^[0-9]+$/) ? $4 : $3 }' "$out")"
   game_quit >/dev/null
   game_cleanup
