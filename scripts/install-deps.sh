@@ -42,6 +42,7 @@ test_packages=(
   wine64 unzip                                            # the Windows build's test under wine
   clang libclang-rt-14-dev                                # fuzz targets
   desktop-file-utils man-db dpkg-dev file debootstrap     # the package and its clean root
+  strace                                                  # the window benchmark's system calls
 )
 
 case "$what" in

@@ -30,6 +30,13 @@ int fail(const WindowMachine& machine, const std::string& why, int status) {
   return status;
 }
 
+// What the program was asked to print, on standard output and as the machine shows it.
+int say(const WindowMachine& machine, const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  if (machine.show_text) machine.show_text(text);
+  return 0;
+}
+
 // The window shows the warnings while it is open, and no longer.
 struct ShownUntilClosed {
   Warnings& warnings;
@@ -58,6 +65,10 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
     const std::unique_ptr<WindowBackend> backend = machine.open(settings, command_line.mute);
     warnings.show_in([&backend](const std::string& text) { backend->show_warning(text); });
     const ShownUntilClosed shown{warnings};
+    // A scale too large for this desktop is said when the command line asks for it; a
+    // remembered one is lowered quietly (it is kept as asked, for a larger desktop).
+    if (const std::string why = backend->scale_lowered(); command_line.scale && !why.empty())
+      warnings.warn(why);
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
     backend->set_run_keys(command_line.keys);
@@ -92,11 +103,9 @@ int window_program(const std::vector<std::string_view>& args, const WindowMachin
   const CommandLine command_line = parse_command_line(args);
   switch (command_line.action) {
     case CommandLine::Action::help:
-      std::fputs(command_line_help().c_str(), stdout);
-      return 0;
+      return say(machine, command_line_help());
     case CommandLine::Action::version:
-      std::printf("kestrav %s\n", KESTRAV_VERSION);
-      return 0;
+      return say(machine, std::string("kestrav ") + KESTRAV_VERSION + "\n");
     case CommandLine::Action::fail:
       return fail(machine, command_line.error + " (kestrav --help lists the options)", 2);
     case CommandLine::Action::play:

@@ -88,6 +88,12 @@ KeyPress press_of(const SDL_KeyboardEvent& event, bool num_lock) {
   }
   press.key = pressed_key(key.scancode);
   if (press.key == PressedKey::function) press.number = key.scancode - SDL_SCANCODE_F1 + 1;
+  // A digit of the row above the letters, where it is whatever the layout types there.
+  if (press.key == PressedKey::other && key.scancode >= SDL_SCANCODE_1 &&
+      key.scancode <= SDL_SCANCODE_0) {
+    press.key = PressedKey::digit;
+    press.number = (key.scancode - SDL_SCANCODE_1 + 1) % 10;
+  }
   // A letter as the layout names it.
   if (press.key == PressedKey::other && key.sym >= SDLK_a && key.sym <= SDLK_z) {
     press.key = PressedKey::letter;

@@ -16,7 +16,6 @@ constexpr int kPausedPadLook = 30;  // ms
 Win32Backend::Win32Backend(RememberedSettings& settings, bool muted)
     : RealWindowBackend(settings), window_(settings.get()) {
   set_refresh_rate(window_.refresh_rate());
-  if (!window_.lowered().empty()) warn(window_.lowered());
   if (!voice_.has_device()) warn("no sound device: playing without sound");
   voice_.set_volume(settings.get().volume);
   voice_.set_muted(muted || settings.get().muted);
@@ -27,9 +26,14 @@ void Win32Backend::wait_paused(int ms) {
   take_messages(nullptr, static_cast<DWORD>(pads_.any() ? std::min(ms, kPausedPadLook) : ms));
 }
 
+void Win32Backend::set_sound_paused(bool paused) {
+  voice_.set_paused(paused);
+  paused_game_ = paused;
+}
+
 void Win32Backend::take_pads(KeyBuffer* keys) {
   if (keys) pads_.ask(keys->wait());
-  take_given(keys, pads_.take(seconds_now()));
+  take_given(keys, pads_.take(seconds_now(), window_.active()));
   if (pads_.quit_held(seconds_now())) throw ProgramEnd{};
 }
 
@@ -41,6 +45,8 @@ void Win32Backend::take_messages(KeyBuffer* keys, DWORD wait_ms) {
   else if (focus > 0)
     focus_gained();
   if (window_.closed()) throw ProgramEnd{};
+  // Kept awake only while the game plays: not paused, in front, not minimised.
+  window_.keep_awake(!paused_game_ && window_.active() && !window_.minimised());
   take_pads(keys);
 }
 

@@ -9,8 +9,10 @@ namespace {
 // A held button repeats like a held key: first after this long, then at this rate.
 constexpr double kRepeatDelay = 0.4;
 constexpr double kRepeatEvery = 0.04;
-// How far the stick must lean to count as a direction pressed.
+// How far the stick must lean to count as a direction pressed, and how far back it must
+// come to let it go: a stick resting near the first gives no fresh presses.
 constexpr int kStickLean = 16000;
+constexpr int kStickLetGo = 12000;
 constexpr int kLastWeapon = 7;
 // The answers of the game's question, on A and B.
 constexpr const char* kYes = "y";
@@ -79,8 +81,11 @@ void PadKeys::typed(std::vector<std::string>& out, const std::string& key) {
 }
 
 void PadKeys::stick(Held negative, Held positive, int value, double now, KeyTranslation& out) {
-  set(negative, false, value <= -kStickLean, now, out);
-  set(positive, false, value >= kStickLean, now, out);
+  const auto leans = [&](Held way, int signed_value) {
+    return signed_value >= (held_[way].by_stick ? kStickLetGo : kStickLean);
+  };
+  set(negative, false, leans(negative, -value), now, out);
+  set(positive, false, leans(positive, value), now, out);
 }
 
 void PadKeys::stick_x(int value, double now, KeyTranslation& out) {

@@ -25,6 +25,9 @@ class WindowBackend : public Backend {
   virtual void set_run_keys(std::vector<KeyRule> run_rules) { (void)run_rules; }
   // The digit key (1 to 7) of the weapon the game has, for controls that step from it.
   virtual void watch_weapon(std::function<int()> digit) { (void)digit; }
+  // Why the window's scale was lowered to fit the desktop, in one line; empty when it
+  // was not.
+  virtual std::string scale_lowered() const { return {}; }
   // Once the game has ended: why the machine ended it by failing (the display lost), in
   // one line; empty when it did not.
   virtual std::string machine_failure() const { return {}; }

@@ -26,6 +26,7 @@ inline constexpr Key kEnter{SDL_SCANCODE_RETURN, SDLK_RETURN, vk::enter, 0};
 inline constexpr Key kF10{SDL_SCANCODE_F10, SDLK_F10, vk::f1 + 9, 0};
 inline constexpr Key kF11{SDL_SCANCODE_F11, SDLK_F11, vk::f1 + 10, 0};
 inline constexpr Key kF2{SDL_SCANCODE_F2, SDLK_F2, vk::f1 + 1, 0};
+inline constexpr Key kF4{SDL_SCANCODE_F4, SDLK_F4, vk::f1 + 3, 0};
 inline constexpr Key kF9{SDL_SCANCODE_F9, SDLK_F9, vk::f1 + 8, 0};
 inline constexpr Key kLeft{SDL_SCANCODE_LEFT, SDLK_LEFT, vk::left, 0};
 inline constexpr Key kM{SDL_SCANCODE_M, SDLK_m, 'M', 'm'};
@@ -34,7 +35,7 @@ inline constexpr Key kS{SDL_SCANCODE_S, SDLK_s, 'S', 's'};
 inline constexpr Key kSpace{SDL_SCANCODE_SPACE, SDLK_SPACE, vk::space, ' '};
 inline constexpr Key kX{SDL_SCANCODE_X, SDLK_x, 'X', 'x'};
 
-enum class Held { nothing, ctrl, alt };
+enum class Held { nothing, shift, caps_lock, ctrl, alt, alt_shift };
 
 // What the key gives on the Linux window, its press and its text together.
 KeyTranslation through_sdl(const Key& key, Held held);

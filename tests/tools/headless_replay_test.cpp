@@ -153,8 +153,8 @@ TEST(HeadlessReplay, ADamagedRecordingGetsOneLineSayingWhereAndWhat) {
       {"a wrong checksum", edited(good, checksum, other_checksum), 3,
        "line " + end + ": the replay went otherwise than its recording: checksum " + checksum +
            ", the recording " + other_checksum},
-      {"another format", edited(good, "version 3 ", "version 4 "), 2,
-       "line 2: a recording of format version 4; this game reads versions 1 to 3"},
+      {"another format", edited(good, "version 4 ", "version 5 "), 2,
+       "line 2: a recording of format version 5; this game reads versions 1 to 4"},
       {"another build", edited(good, "pause-step-ns=", "pause-step-ns=1"), 2,
        "line 2: recorded by a build whose busy-pause step is 1"},
       {"no clock", edited(good, "clock ", "# clock "), 2, "not a recording (it has no clock line)"},
