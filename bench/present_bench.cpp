@@ -96,7 +96,7 @@ void BM_UploadFrame(benchmark::State& state) {
   Screen s = play_screen();
   for (auto _ : state) {
     s.plot_point(0, 0, 1);  // a new picture each time
-    w->presenter.upload(s, 1, 1);
+    w->presenter.upload(s, s.palette(), 1, 1);
   }
   state.SetLabel(w->presenter.renderer_name());
 }

@@ -32,7 +32,7 @@ void save_game(Game& g) {
   const std::string record = save_record_text(saved_values(s));
   if (const auto check = read_save_record(record); std::holds_alternative<RecordProblem>(check))
     return say(g, save_refused_message(std::get<RecordProblem>(check)));
-  const SaveFileResult written = g.p.saves.write(file, record);
+  const SaveFileResult written = g.p.saves.write(g.p.keys.position(), file, record);
   if (!written.ok()) return say(g, save_failed_message(written, s.save_path));
   g.p.screen.clear_screen();
   reload_saved_game(g);

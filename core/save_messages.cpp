@@ -2,6 +2,7 @@
 
 #include "platform/files/file_reader.h"
 #include "platform/files/file_type_words.h"
+#include "platform/files/system_reasons.h"
 
 namespace kv {
 
@@ -12,8 +13,9 @@ std::string value_words(int position) {
          std::string(saved_value_words(position)) + ")";
 }
 
-std::string reason(std::error_code error) {
-  return error.message();
+// "C:\Ann.sav: permission denied", in the same words on every system.
+std::string reason(const std::string& save_path, std::error_code error) {
+  return save_path + ": " + std::string(system_reason_words(error));
 }
 
 // "C:\Ann.sav is a symbolic link", the same for a load and a save.
@@ -39,7 +41,7 @@ std::string load_file_message(const SaveFileResult& read, const std::string& sav
     case SaveFileStatus::unwritable:
       break;
   }
-  return "The saved game cannot be read: " + reason(read.error) + ".";
+  return "The saved game cannot be read: " + reason(save_path, read.error) + ".";
 }
 
 std::string load_record_message(const RecordProblem& problem) {
@@ -73,7 +75,7 @@ std::string save_failed_message(const SaveFileResult& written, const std::string
   if (written.status == SaveFileStatus::bad_name) return kNoFileNameMessage;
   if (written.status == SaveFileStatus::not_a_file)
     return "The game could not be saved: " + not_a_file_words(written, save_path) + ".";
-  return "The game could not be saved: " + reason(written.error) + ".";
+  return "The game could not be saved: " + reason(save_path, written.error) + ".";
 }
 
 std::string save_refused_message(const RecordProblem& problem) {

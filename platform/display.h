@@ -21,6 +21,7 @@ enum class ScreenMode {
 // A palette entry: three components of 0..63.
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
 };
 
 // A palette component of 0..63 as the 8-bit level a monitor shows: the six bits with

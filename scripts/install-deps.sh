@@ -43,6 +43,7 @@ test_packages=(
   clang libclang-rt-14-dev                                # fuzz targets
   desktop-file-utils man-db dpkg-dev file debootstrap     # the package and its clean root
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql-15 # the score board and its tests
+  strace                                                  # the window benchmark's system calls
 )
 
 case "$what" in

@@ -80,6 +80,11 @@ keys() {
       if (bar == 0) { print "keys.table: line " NR " has no \" | \"" > "/dev/stderr"; bad = 1; exit 1 }
       k = keys_of(trim(substr($0, 1, bar - 1)))
       effect = trim(substr($0, bar + 3))
+      # What only Linux has: its text on the Linux pages, nothing on Windows.
+      while (match(effect, /\{linux:[^}]*\}/))
+        effect = substr(effect, 1, RSTART - 1) \
+          (format == "text" ? "" : substr(effect, RSTART + 7, RLENGTH - 8)) \
+          substr(effect, RSTART + RLENGTH)
       if (format == "markdown") {
         gsub(/\|/, "\\|", effect)
         print "| " k " | " effect " |"

@@ -13,6 +13,7 @@
 #include "core/run/game_run.h"
 #include "core/run/recorded_play.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/output_clash.h"
 #include "platform/headless/headless_args.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/sound_log.h"
@@ -62,6 +63,19 @@ std::optional<kv::HeadlessArgs> read_command_line(int argc, char** argv) {
   o.keys = std::move(script.keys);
   o.clock_skips = std::move(script.skips);
   return args;
+}
+
+// Two of the run's files that are one, the later write destroying the other: "" or
+// one line naming both.
+std::string clashing_files(const kv::HeadlessArgs& args) {
+  std::vector<kv::NamedFile> files = {{"--keys", args.keys_path, false},
+                                      {"--replay", args.replay_path, false},
+                                      {"--record", args.record_path},
+                                      {"--state", args.state_path},
+                                      {"--sound-log", args.sound_log_path}};
+  for (const kv::Snapshot& snap : args.options.snapshots)
+    files.push_back({"--snap", snap.png_path});
+  return kv::clashing_files(files);
 }
 
 // Every output the run will write, checked before it starts; those that cannot be
@@ -114,17 +128,28 @@ int main(int argc, char** argv) {
     std::fputs(kv::kHeadlessUsage, stdout);
     return 0;
   }
+  if (const std::string why = clashing_files(args); !why.empty()) {
+    complain(why);
+    return kBadInput;
+  }
   bool ok = check_outputs(args);
 
   kv::catch_stop_signals();
   args.options.stop_signal = kv::stop_signal_flag();
-  if (!args.options.until_s) args.options.idle_end_s = kIdleEnd;
-  args.options.keep_sound_log = !args.sound_log_path.empty();
-  kv::HeadlessBackend backend(args.options);
   kv::RecordedPlay recorded;
-  recorded.prepare({args.record_path, args.replay_path, args.state_path},
+  recorded.prepare({args.record_path, args.replay_path, args.state_path, ""},
                    std::move(args.recording));
   recorded.name_save_dir(!args.options.save_dir.empty());
+  // A replay ends where its recording did, or as having gone otherwise once its game
+  // runs on past that moment; the idle end is a scripted run's.
+  if (!args.options.until_s) {
+    if (const std::optional<double> by = recorded.replay_ends_by())
+      args.options.until_s = by;
+    else
+      args.options.idle_end_s = kIdleEnd;
+  }
+  args.options.keep_sound_log = !args.sound_log_path.empty();
+  kv::HeadlessBackend backend(args.options);
 
   std::optional<kv::TestPilot> pilot;
   kv::RunHooks hooks;

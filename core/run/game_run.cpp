@@ -11,6 +11,7 @@ RunOutcome run_game(Backend& backend, RecordedPlay& recorded, const RunHooks& ho
   backend.set_start_time_of_day(recorded.start_time_of_day(backend.start_time_of_day()));
   backend.set_key_tap(recorded.start(backend.start_time_of_day()));
   Platform platform(backend);
+  if (hooks.tell) platform.saves.tell_refusals(hooks.tell);
   if (const std::string note = recorded.set_up_saves(platform.saves); !note.empty() && hooks.tell)
     hooks.tell(note);
   Game game(platform);

@@ -16,7 +16,8 @@ namespace kv {
 struct RunHooks {
   // The game is made and about to start.
   std::function<void(Game&)> game_made;
-  // A line to tell the player before the game starts (where a replay's saves go).
+  // A line to tell the player: before the game starts, where a replay's saves go; as it
+  // plays, where on this system a save or load was refused.
   std::function<void(const std::string&)> tell;
   // The game has ended; its recording and state are not finished yet.
   std::function<void(const Game&)> game_ended;

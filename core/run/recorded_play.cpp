@@ -1,9 +1,12 @@
 #include "core/run/recorded_play.h"
 
+#include <cstdio>
+
 #include "core/state_checksum.h"
 #include "core/state_dump.h"
 #include "platform/clock/time_of_day.h"
 #include "platform/files/file_replacement.h"
+#include "platform/files/output_clash.h"
 #include "platform/files/utf8_path.h"
 #include "platform/replay/game_version.h"
 #include "platform/replay/key_script_file.h"
@@ -31,10 +34,26 @@ std::string other_version(const KeyScript& recording) {
   return " (made by " + made + ", replayed by " + readable_version(here) + ")";
 }
 
+// A recording gives its end's time to the microsecond: a replay that runs a second past
+// it has surely gone on where its recording ended.
+constexpr double kEndTimeSlack = 1.0;
+
+// "12.50 s", as the runner says times of a run.
+std::string seconds_words(double s) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.2f s", s);
+  return buf;
+}
+
 }  // namespace
 
 std::string RecordedPlay::prepare(const Files& files) {
   files_ = files;
+  if (std::string why = clashing_files({{"--replay", files.replay, false},
+                                        {"--record", files.record},
+                                        {"--state", files.state}});
+      !why.empty())
+    return why;
   for (const std::string& why :
        {unwritable("--record", files.record), unwritable("--state", files.state)})
     if (!why.empty()) return why;
@@ -56,11 +75,22 @@ double RecordedPlay::start_time_of_day(double machine) const {
   return *parse_time_of_day(time_of_day_text(machine));
 }
 
+std::optional<double> RecordedPlay::replay_ends_by() const {
+  if (!recording_) return std::nullopt;
+  return recording_->end->time_s + kEndTimeSlack;
+}
+
 KeyTap* RecordedPlay::start(double start_time_of_day) {
   if (!files_.record.empty())
     recorder_ = std::make_unique<KeyRecorder>(utf8_path(files_.record), start_time_of_day);
+  if (recorder_ && !files_.note.empty()) recorder_->note(files_.note);
   if (recording_) {
-    replay_tap_ = std::make_unique<ReplayTap>(*recording_, recorder_.get());
+    // The keys go to the tap, not copied: the rest (its loads, saves and end) stays.
+    KeyScript keys;
+    keys.keys = std::move(recording_->keys);
+    keys.skips = recording_->skips;
+    keys.end = recording_->end;
+    replay_tap_ = std::make_unique<ReplayTap>(std::move(keys), recorder_.get());
     return replay_tap_.get();
   }
   if (!recorder_) return nullptr;
@@ -93,11 +123,18 @@ int RecordedPlay::finish(const Game& g, EndReason reason, std::vector<std::strin
   if (recorder_)
     if (const std::string why = recorder_->finish(end); !why.empty()) fail(files_.record, why);
   if (!replay_tap_) return status;
+  const RunEnd& recorded = *recording_->end;
+  if (!by_game && !replay_tap_->reached_end() && end.time_s >= *replay_ends_by()) {
+    messages.push_back(files_.replay + ": line " + std::to_string(recorded.line) +
+                       ": the replay went otherwise than its recording: it ran on past the "
+                       "recording's end at " +
+                       seconds_words(recorded.time_s));
+    return 3;
+  }
   if (!by_game && !replay_tap_->reached_end()) {
     messages.push_back("the replay was stopped before the end of its recording");
     return status;
   }
-  const RunEnd& recorded = *recording_->end;
   const std::string difference = replay_difference(recorded, end);
   if (difference.empty()) return status;
   messages.push_back(files_.replay + ": line " + std::to_string(recorded.line) +

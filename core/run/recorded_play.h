@@ -22,10 +22,11 @@ class RecordedPlay {
     std::string record;  // where to record the game, if anywhere
     std::string replay;  // the recording to replay, if any
     std::string state;   // where the state dump goes when the game ends, if anywhere
+    std::string note;    // a line the recording carries for its reader (how it was played)
   };
 
-  // Reads the recording to replay and checks that the files to write can be written:
-  // "" or what is wrong, in one line.
+  // Reads the recording to replay and checks that the files to write can be written and
+  // that no two of the files are one: "" or what is wrong, in one line.
   std::string prepare(const Files& files);
   // As prepare, with the recording to replay already read from `files.replay`, and the
   // files to write already checked.
@@ -37,6 +38,9 @@ class RecordedPlay {
   // The time of day the run starts at: the recording's when replaying, else the
   // machine's, to the hundredth a recording keeps.
   double start_time_of_day(double machine) const;
+  // A replay's game that has not ended by this time of the run has gone otherwise than
+  // its recording (which ended before); nothing when not replaying.
+  std::optional<double> replay_ends_by() const;
   // Starts recording (the run starting at `start_time_of_day`); gives the tap the
   // machine's keys go through, nullptr when the game is neither recorded nor replayed.
   KeyTap* start(double start_time_of_day);

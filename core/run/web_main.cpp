@@ -19,6 +19,7 @@
 #include "platform/web/save_drive.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_backend.h"
+#include "platform/window/setting_values.h"
 #include "weapons/weapon_label.h"
 
 namespace {
@@ -33,8 +34,8 @@ constexpr const char* kWatchedPath = "/recordings/watched.rec";
 // cannot be watched is said on the page, and a game is played instead.
 kv::RecordedPlay::Files recording_files() {
   std::filesystem::create_directories(kRecordingDir);
-  if (kv_page_watched(kWatchedPath) == 1) return {"", kWatchedPath, ""};
-  return {kRecordingPath, "", ""};
+  if (kv_page_watched(kWatchedPath) == 1) return {"", kWatchedPath, "", ""};
+  return {kRecordingPath, "", "", ""};
 }
 
 // Why the recording cannot be watched, naming it by the player's own file, not by where
@@ -53,6 +54,12 @@ std::string result_json(const kv::GameResult& r) {
   return "{\"score\": " + std::to_string(r.score) + ", \"level\": " + std::to_string(r.level) +
          ", \"outcome\": \"" + r.outcome + "\", \"frames\": " + std::to_string(r.frames) +
          ", \"cheat\": " + (r.cheat ? "true" : "false") + "}";
+}
+
+// The game's speed the player chose in the page's menu, in percent.
+int chosen_speed() {
+  return kv::whole_number(kv::page_setting("speed"), kv::kSlowest, kv::kFullSpeed)
+      .value_or(kv::kFullSpeed);
 }
 
 }  // namespace
@@ -79,9 +86,11 @@ int main() {
 
   kv::RecordedPlay recorded;
   kv::RecordedPlay::Files files = recording_files();
+  const int speed = files.replay.empty() ? chosen_speed() : kv::kFullSpeed;
+  if (speed != kv::kFullSpeed) files.note = kv::speed_note(speed);
   if (const std::string why = recorded.prepare(files); !why.empty()) {
     kv_page_message(refused_recording(why).c_str());
-    files = {kRecordingPath, "", ""};
+    files = {kRecordingPath, "", "", files.note};
     recorded.prepare(files);
   } else if (!files.replay.empty()) {
     kv_page_watching();
@@ -89,6 +98,7 @@ int main() {
 
   kv::WebBackend backend(std::move(setup), test_hook);
   if (!files.replay.empty()) backend.mark_replay();
+  if (speed != kv::kFullSpeed) backend.set_play_speed(speed / 100.0);
   kv::RunHooks hooks;
   hooks.game_made = [&backend](kv::Game& game) {
     backend.watch_frames(&game.frames);

@@ -33,7 +33,7 @@ int main() {
       [](kv::RememberedSettings& settings, bool muted) -> std::unique_ptr<kv::WindowBackend> {
         return std::make_unique<kv::Win32Backend>(settings, muted);
       },
-      console ? nullptr : kv::show_failure_box};
+      console ? nullptr : kv::show_failure_box, console ? nullptr : kv::show_text_box};
   const int status = kv::window_program(views, machine);
   std::fflush(stdout);
   std::fflush(stderr);

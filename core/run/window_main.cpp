@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
       [](kv::RememberedSettings& settings, bool muted) -> std::unique_ptr<kv::WindowBackend> {
         return std::make_unique<kv::SdlBackend>(settings, muted, kv::window_icon());
       },
-      nullptr};
+      nullptr, nullptr};
   return kv::window_program(std::vector<std::string_view>(argv + 1, argv + argc), machine);
 }

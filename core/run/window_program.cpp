@@ -14,6 +14,7 @@
 #include "platform/files/utf8_path.h"
 #include "platform/replay/quoted_text.h"
 #include "platform/window/command_line.h"
+#include "platform/window/setting_values.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/warnings.h"
 #include "weapons/weapon_label.h"
@@ -49,7 +50,7 @@ class KeptGame {
   // Once the command line's files are found good: the game is recorded into the table's
   // folder too, unless it is a replay or that folder cannot be written (said, and the
   // game played all the same).
-  void start(RecordedPlay& recorded, Warnings& warnings) {
+  void start(RecordedPlay& recorded, RecordedPlay::Files files, Warnings& warnings) {
     if (!command_line_.replay_path.empty()) return;
     std::string why;
     recording_ = table_.new_recording(why);
@@ -60,7 +61,9 @@ class KeptGame {
       recording_.clear();
       return;
     }
-    if (asked_.empty()) recorded.prepare({utf8_text(recording_), "", command_line_.state_path});
+    if (!asked_.empty()) return;
+    files.record = utf8_text(recording_);
+    recorded.prepare(files);
   }
   void ended(const Game& game) { result_ = game_result(game, EndReason::outside); }
   // The game ended for `reason` and its recording is written: into the table with it.
@@ -90,6 +93,13 @@ class KeptGame {
   std::optional<GameResult> result_;
 };
 
+// What the program was asked to print, on standard output and as the machine shows it.
+int say(const WindowMachine& machine, const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  if (machine.show_text) machine.show_text(text);
+  return 0;
+}
+
 // The window shows the warnings while it is open, and no longer.
 struct ShownUntilClosed {
   Warnings& warnings;
@@ -99,26 +109,37 @@ struct ShownUntilClosed {
 // What the command line changed is remembered once the window is open. Every game
 // played (not a replay) is recorded into the player's table of games as well.
 int play(const CommandLine& command_line, const WindowMachine& machine) {
-  RecordedPlay recorded;
-  if (const std::string why = recorded.prepare(
-          {command_line.record_path, command_line.replay_path, command_line.state_path});
-      !why.empty())
-    return fail(machine, why, 2);
   Warnings warnings;
-  KeptGame kept(command_line);
-  kept.start(recorded, warnings);
   const SettingsRead read = read_window_settings(machine.settings_file);
   if (!read.warning.empty()) warnings.warn(read.warning);
+  for (const std::string& w : read.key_warnings) warnings.warn(w);
+  for (const std::string& w : command_line.key_warnings) warnings.warn(w);
   const WindowSettings wanted = with_command_line(read.settings, command_line);
+  // A replay runs at its own speed (--replay-speed); a game at the player's.
+  const int speed =
+      command_line.replay_path.empty() ? command_line.speed.value_or(wanted.speed) : kFullSpeed;
+  RecordedPlay recorded;
+  RecordedPlay::Files files{command_line.record_path, command_line.replay_path,
+                            command_line.state_path, ""};
+  if (speed != kFullSpeed) files.note = speed_note(speed);
+  if (const std::string why = recorded.prepare(files); !why.empty()) return fail(machine, why, 2);
+  KeptGame kept(command_line);
+  kept.start(recorded, files, warnings);
   // A file that could not be taken is left as it is: this run's settings go nowhere.
   RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted, warnings);
   try {
     const std::unique_ptr<WindowBackend> backend = machine.open(settings, command_line.mute);
     warnings.show_in([&backend](const std::string& text) { backend->show_warning(text); });
     const ShownUntilClosed shown{warnings};
+    // A scale too large for this desktop is said when the command line asks for it; a
+    // remembered one is lowered quietly (it is kept as asked, for a larger desktop).
+    if (const std::string why = backend->scale_lowered(); command_line.scale && !why.empty())
+      warnings.warn(why);
     const bool missing = !read.found && read.warning.empty();
     if (missing || wanted != read.settings) settings.write();
+    backend->set_run_keys(command_line.keys);
     if (command_line.replay_speed) backend->set_speed(*command_line.replay_speed);
+    if (speed != kFullSpeed) backend->set_speed(speed / 100.0);
     if (!command_line.replay_path.empty())
       backend->mark_replay(command_line.replay_speed.value_or(1.0));
     RunHooks hooks;
@@ -180,14 +201,11 @@ int window_program(const std::vector<std::string_view>& args, const WindowMachin
   const CommandLine command_line = parse_command_line(args);
   switch (command_line.action) {
     case CommandLine::Action::help:
-      std::fputs(command_line_help().c_str(), stdout);
-      return 0;
+      return say(machine, command_line_help());
     case CommandLine::Action::version:
-      std::printf("kestrav %s\n", KESTRAV_VERSION);
-      return 0;
+      return say(machine, std::string("kestrav ") + KESTRAV_VERSION + "\n");
     case CommandLine::Action::scores:
-      std::fputs(player_games_listing(PlayerGames(player_games_folder())).c_str(), stdout);
-      return 0;
+      return say(machine, player_games_listing(PlayerGames(player_games_folder())));
     case CommandLine::Action::submit:
       return submit_last_game(command_line);
     case CommandLine::Action::fail:

@@ -14,11 +14,13 @@ namespace kv {
 // The machine a kestrav program plays on: where its settings are remembered, how its
 // window is opened with them (throwing WindowStartFailure when it cannot be), and how
 // the player is told why the program failed, beside standard error (nullptr: only
-// there).
+// there), and how the player is shown what the program prints for its help and version
+// beside standard output (nullptr: only there; a program started without a console).
 struct WindowMachine {
   std::filesystem::path settings_file;
   std::function<std::unique_ptr<WindowBackend>(RememberedSettings& settings, bool muted)> open;
   std::function<void(const std::string& why)> tell_failure;
+  std::function<void(const std::string& text)> show_text;
 };
 
 // kestrav: reads the command line (the arguments after the program's name), prints the

@@ -1,17 +1,8 @@
 #include "platform/clock/clock.h"
 
-#include <algorithm>
-
 #include "platform/clock/os_clock.h"
 
 namespace kv {
-
-namespace {
-
-constexpr double kMaxEarlyWakeNs = 250e3;  // never yield for longer than this
-constexpr double kLatenessWeight = 1.0 / 16;
-
-}  // namespace
 
 RealClock::RealClock() : start_ns_(os::monotonic_ns()) {}
 
@@ -31,17 +22,14 @@ void RealClock::go_on() {
   stopped_at_ns_ = -1;
 }
 
+// One sleep on the system's timer to the deadline itself: the thread asked for exact
+// wake-ups, so it wakes a few tens of microseconds after it at most, and the processor
+// is free all the while. A wake-up a hair early (a timer counting in coarser units)
+// sleeps again for the rest.
 void RealClock::sleep_until(double deadline) {
   os::ask_for_exact_wakeups();
   const long long deadline_ns = start_ns_ + static_cast<long long>(deadline * 1e9);
-  const long long wake_ns =
-      deadline_ns - static_cast<long long>(std::min(lateness_ns_, kMaxEarlyWakeNs));
-  if (wake_ns > os::monotonic_ns()) {
-    os::sleep_until_ns(wake_ns);
-    const double late = static_cast<double>(os::monotonic_ns() - wake_ns);
-    lateness_ns_ += (late - lateness_ns_) * kLatenessWeight;
-  }
-  while (os::monotonic_ns() < deadline_ns) os::yield_processor();
+  while (os::monotonic_ns() < deadline_ns) os::sleep_until_ns(deadline_ns);
 }
 
 }  // namespace kv

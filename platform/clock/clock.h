@@ -31,10 +31,8 @@ class VirtualClock final : public Clock {
   double now_ = 0.0;
 };
 
-// Sleeps on the system's monotonic clock. It wakes a little before the deadline (by
-// the lateness its recent sleeps showed, at most a quarter of a millisecond) and
-// yields the processor for the rest, so it returns within microseconds of the
-// deadline without spinning.
+// Sleeps on the system's monotonic clock, to the deadline itself, never spinning or
+// yielding in a loop: a busy machine costs it nothing more.
 //
 // The player's pause stops it: while stopped its time stands still, and the game's
 // time goes on from there, as if no time had passed. Only the game's thread stops it
@@ -51,7 +49,6 @@ class RealClock final : public Clock {
  private:
   std::atomic<long long> start_ns_;  // where time 0 lies on the system's clock
   std::atomic<long long> stopped_at_ns_{-1};
-  double lateness_ns_ = 100e3;  // running estimate of how late a sleep wakes
 };
 
 }  // namespace kv

@@ -10,8 +10,6 @@ long long monotonic_ns();
 // Sleeps the calling thread until the monotonic clock reads `wake_ns` (or a little
 // after: the system's timer decides).
 void sleep_until_ns(long long wake_ns);
-// Gives the processor to another thread for a moment.
-void yield_processor();
 // Asks the system, once per thread, for wake-ups as exact as it can give.
 void ask_for_exact_wakeups();
 

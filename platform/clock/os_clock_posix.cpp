@@ -1,4 +1,3 @@
-#include <sched.h>
 #include <sys/prctl.h>
 #include <time.h>
 
@@ -17,10 +16,6 @@ void sleep_until_ns(long long wake_ns) {
                    static_cast<long>(wake_ns % 1000000000LL)};
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
   }
-}
-
-void yield_processor() {
-  sched_yield();
 }
 
 // The kernel lets a sleeping thread wake up to 50 us late by default; the game

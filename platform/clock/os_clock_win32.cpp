@@ -63,10 +63,6 @@ void sleep_until_ns(long long wake_ns) {
     Sleep(static_cast<DWORD>(wait_ns / 1000000));
 }
 
-void yield_processor() {
-  Sleep(0);
-}
-
 // Without a high-resolution timer, sleeps end on the system timer's tick, 15.6 ms
 // apart unless a program asks for 1 ms.
 void ask_for_exact_wakeups() {

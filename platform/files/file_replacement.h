@@ -19,9 +19,9 @@ struct WriteRules {
 };
 
 // The one writer of whole files: the bytes go to a new file beside the target, named
-// after it and the writing process, which takes the target's place by a rename only
-// once everything is written and on the disk; a write that fails removes the new file
-// and changes nothing else. A private file is the owner's alone; any other keeps the
+// after it, the writing process and a random part no one else can guess, which takes the target's
+// place by a rename only once everything is written and on the disk; a write that fails removes the
+// new file and changes nothing else. A private file is the owner's alone; any other keeps the
 // permissions of the file it replaces. Only a regular file or nothing is replaced: a
 // target that is a symbolic link (even one pointing nowhere), a FIFO, a device or a
 // folder is refused as it is found, never opened, and nothing is written.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,13 +67,26 @@ class OutputFile {
 
 // What `path` is, found without reading it (so without ever waiting on a FIFO or device).
 FileType file_type(const std::filesystem::path& path, Links links = Links::followed);
+// Which file `path` names, links followed, as the system tells files apart (its device
+// and its number there); nothing when there is none. Two names of one file, through a
+// link, ".." or a second hard link, have the same.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path);
 // Whether this user may write the existing file at `path`: {} or why not.
 std::error_code check_write_access(const std::filesystem::path& path);
 // Creates the folder and each missing parent, each one private to its owner; a folder
 // that exists keeps its permissions.
 std::error_code make_private_folders(const std::filesystem::path& dir);
-// A new private folder of its own in the system's temporary folder.
+// A new private folder of its own in the system's temporary folder, named
+// kRunFolderPrefix, this process's number, "-" and a part of its own.
 std::error_code make_private_temp_folder(std::filesystem::path& made);
+inline constexpr std::string_view kRunFolderPrefix = "kestravondel-";
+// Whether `path` is a folder itself (not a link to one) and this user's own.
+bool own_folder(const std::filesystem::path& path);
 // The temporary folder the user named (TMPDIR) where no folder can be made in it, so
 // that make_private_temp_folder passes it over for the system's own; empty: none.
 std::string passed_over_temp_folder();

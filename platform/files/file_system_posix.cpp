@@ -140,6 +140,12 @@ FileType file_type(const std::filesystem::path& path, Links links) {
   return type_of(st.st_mode);
 }
 
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 std::error_code check_write_access(const std::filesystem::path& path) {
   if (::access(path.c_str(), W_OK) != 0) return last_error();
   return {};
@@ -173,7 +179,8 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
   bases.emplace_back("/tmp");
   std::error_code error;
   for (const std::string& at : bases) {
-    std::string pattern = at + "/kestravondel-XXXXXX";
+    std::string pattern =
+        at + "/" + std::string(kRunFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX";
     if (::mkdtemp(pattern.data()) != nullptr) {
       made = pattern;
       return {};
@@ -181,6 +188,11 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
     if (!error) error = last_error();
   }
   return error;
+}
+
+bool own_folder(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 std::error_code rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {

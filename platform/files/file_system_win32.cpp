@@ -209,6 +209,15 @@ FileType file_type(const std::filesystem::path& path, Links links) {
   return type_of(h.get());
 }
 
+std::optional<FileIdentity> file_identity(const std::filesystem::path& path) {
+  const Handle h(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!h.ok() || !GetFileInformationByHandle(h.get(), &info)) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber,
+                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 std::error_code check_write_access(const std::filesystem::path& path) {
   const Handle h(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -245,7 +254,7 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path folder =
         std::filesystem::path(base) /
-        ("kestravondel-" + std::to_string(GetCurrentProcessId()) + "-" +
+        (std::string(kRunFolderPrefix) + std::to_string(GetCurrentProcessId()) + "-" +
          std::to_string(GetTickCount64()) + "-" + std::to_string(counter++));
     if (CreateDirectoryW(folder.c_str(), nullptr)) {
       made = folder;
@@ -254,6 +263,13 @@ std::error_code make_private_temp_folder(std::filesystem::path& made) {
     if (GetLastError() != ERROR_ALREADY_EXISTS) return last_error();
   }
   return std::make_error_code(std::errc::file_exists);
+}
+
+// The temporary folder is the user's own: a folder there that is no reparse point is.
+bool own_folder(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+         !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 // The replacement reaches the disk before the call returns.

@@ -31,6 +31,11 @@ struct SaveFileResult {
   bool ok() const { return status == SaveFileStatus::ok; }
 };
 
+// A result that took or wrote nothing: for `status` and the system's `error`, or for
+// what sat at the name (not_a_file).
+SaveFileResult save_file_failure(SaveFileStatus status, std::error_code error = {});
+SaveFileResult not_a_file_result(os::FileType type);
+
 // Whether `name` is one plain name of a folder.
 bool plain_file_name(std::string_view name);
 

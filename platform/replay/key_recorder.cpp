@@ -1,13 +1,14 @@
 #include "platform/replay/key_recorder.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
 #include "platform/clock/time_of_day.h"
 #include "platform/replay/escaped_bytes.h"
+#include "platform/replay/file_result_words.h"
 #include "platform/replay/game_version.h"
 #include "platform/replay/key_names.h"
-#include "platform/replay/not_loaded_words.h"
 
 namespace kv {
 
@@ -40,7 +41,53 @@ std::string seconds_text(double s, const char* format = "%.6f") {
   return buf;
 }
 
+// The most key reads a game of `time_s` can make: a read that finds no key follows a
+// pause or costs one itself, the shortest being a busy-pause step; and each key is
+// found once. Waits are bounded alike, with room for the waits of no length that a
+// step of the game may make among them.
+struct Reach {
+  std::uint64_t reads = 0;
+  std::uint64_t waits = 0;
+};
+
+Reach reach_of(const KeyScript& script, double time_s) {
+  std::uint64_t keys = script.loads.size() + script.saves.size() + 1;
+  for (const ScriptedKey& k : script.keys) keys += k.count();
+  const double steps = (time_s + 1.0) * 1e9 / static_cast<double>(kThisBuild.pause_step_ns);
+  const double reads = std::min(steps + static_cast<double>(keys), 1e18);
+  return {static_cast<std::uint64_t>(reads), static_cast<std::uint64_t>(reads * 16.0)};
+}
+
+// A key read or a wait of the recording that no game of its length reaches: "" or what.
+std::string beyond_reach(const KeyScript& script) {
+  const RunEnd& end = *script.end;
+  const Reach reach = reach_of(script, end.time_s);
+  std::uint64_t read = end.how == RunEnd::How::at_read ? end.number : 0;
+  std::uint64_t wait = end.how == RunEnd::How::at_wait ? end.number : 0;
+  for (const ScriptedKey& k : script.keys) read = std::max(read, k.read.value_or(0));
+  for (const RecordedFile& f : script.loads) read = std::max(read, f.read);
+  for (const RecordedFile& f : script.saves) read = std::max(read, f.read);
+  for (const ClockSkip& skip : script.skips) wait = std::max(wait, skip.wait);
+  std::string what;
+  if (read > reach.reads)
+    what = "key read " + std::to_string(read);
+  else if (wait > reach.waits)
+    what = "wait " + std::to_string(wait);
+  if (what.empty()) return {};
+  return "line " + std::to_string(end.line) + ": the recording ends at " +
+         seconds_text(end.time_s, "%.2f") + " s, and no game of that length comes to " + what;
+}
+
 }  // namespace
+
+std::string recording_problem(const KeyScript& script) {
+  if (!script.has_version) return "line 1: not a recording (it has no version line)";
+  if (!script.start_time_of_day) return "line 1: not a recording (it has no clock line)";
+  if (!script.end)
+    return "line " + std::to_string(script.lines + 1) +
+           ": the recording stops before its end line (it was cut short)";
+  return beyond_reach(script);
+}
 
 KeyRecorder::KeyRecorder(const std::filesystem::path& path, double start_time_of_day)
     : file_(path, kRecordingRules) {
@@ -52,6 +99,10 @@ KeyRecorder::KeyRecorder(const std::filesystem::path& path, double start_time_of
        " cheat-key=" + std::string(1, kThisBuild.cheat_key));
   line("made-by " + game_version_words());
   line("clock " + time_of_day_text(start_time_of_day));
+}
+
+void KeyRecorder::note(std::string_view text) {
+  line("# " + std::string(text));
 }
 
 void KeyRecorder::key(const RunPosition& at, double time_s, std::string_view key) {
@@ -70,9 +121,15 @@ void KeyRecorder::save_loaded(const RunPosition& at, std::string_view name,
 }
 
 void KeyRecorder::save_not_loaded(const RunPosition& at, std::string_view name,
-                                  SaveFileStatus why) {
+                                  const SaveFileResult& result) {
   line("not-loaded @" + std::to_string(at.next_read()) + " " + escaped_bytes(name) + " " +
-       std::string(not_loaded_word(why)));
+       file_result_word(result));
+}
+
+void KeyRecorder::saved(const RunPosition& at, std::string_view name,
+                        const SaveFileResult& result) {
+  const std::string where = "@" + std::to_string(at.next_read()) + " " + escaped_bytes(name);
+  line(result.ok() ? "saved " + where : "not-saved " + where + " " + file_result_word(result));
 }
 
 std::string KeyRecorder::finish(const RunEnd& end) {
@@ -97,15 +154,6 @@ RunEnd run_end_at(const RunPosition& at, bool by_game, double time_s, std::uint6
   end.frames = frames;
   end.checksum = checksum;
   return end;
-}
-
-std::string recording_problem(const KeyScript& script) {
-  if (!script.has_version) return "line 1: not a recording (it has no version line)";
-  if (!script.start_time_of_day) return "line 1: not a recording (it has no clock line)";
-  if (!script.end)
-    return "line " + std::to_string(script.lines + 1) +
-           ": the recording stops before its end line (it was cut short)";
-  return {};
 }
 
 std::string replay_difference(const RunEnd& recorded, const RunEnd& replayed) {

@@ -13,7 +13,8 @@ namespace kv {
 
 // A game recorded as it is played, in the key script format (key_script.h): the
 // version and the clock at the start, each key with the key read it arrived for and
-// its time, each clock skip, what each load of a save file found, and how the run
+// its time, each clock skip, what each save of a save file came to and what each load
+// found, and how the run
 // ended with a checksum of its state. The lines go to a new file beside the target as
 // they come; the recording takes the target's place only once its end line is written.
 class KeyRecorder {
@@ -27,8 +28,13 @@ class KeyRecorder {
   void clock_skip(const RunPosition& at, double to_s);
   // The game loaded the save file `name`, which held `bytes`, at this point of the run.
   void save_loaded(const RunPosition& at, std::string_view name, std::string_view bytes);
-  // The game's load of `name` at this point of the run took nothing, for reason `why`.
-  void save_not_loaded(const RunPosition& at, std::string_view name, SaveFileStatus why);
+  // The game's load of `name` at this point of the run took nothing, for the reason
+  // `result` gives.
+  void save_not_loaded(const RunPosition& at, std::string_view name, const SaveFileResult& result);
+  // The game's save of `name` at this point of the run came to `result`.
+  void saved(const RunPosition& at, std::string_view name, const SaveFileResult& result);
+  // A comment line for whoever reads the recording (a replay reads past it).
+  void note(std::string_view text);
   // The run ended (its line ignored): writes the end line and puts the recording in
   // place. "" or what went wrong.
   std::string finish(const RunEnd& end);

@@ -11,13 +11,13 @@
 #include "platform/files/file_reader.h"
 #include "platform/files/save_files.h"
 #include "platform/replay/escaped_bytes.h"
+#include "platform/replay/file_result_words.h"
 #include "platform/replay/key_names.h"
-#include "platform/replay/not_loaded_words.h"
 #include "platform/replay/quoted_text.h"
 
 namespace kv {
 
-const RecordingVersion kThisBuild{3, KESTRAV_PAUSE_STEP_NS, KESTRAV_CHEAT_KEY};
+const RecordingVersion kThisBuild{4, KESTRAV_PAUSE_STEP_NS, KESTRAV_CHEAT_KEY};
 
 namespace {
 
@@ -59,8 +59,9 @@ bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The keys of one line's KEY field.
-std::vector<std::string> line_keys(std::string_view field, int line) {
+// The keys of one line's KEY field: one key, or (`text`) a text's bytes, a key each.
+std::string line_keys(std::string_view field, int line, bool& typed_text) {
+  typed_text = false;
   if (field.size() > 1 && field.front() == '"') {
     const auto close = field.rfind('"');
     if (close == 0)
@@ -69,7 +70,8 @@ std::vector<std::string> line_keys(std::string_view field, int line) {
       throw KeyScriptError(line, "unexpected characters after the text's closing quote");
     const std::string_view text = field.substr(1, close - 1);
     if (text.empty()) throw KeyScriptError(line, "empty text \"\" types no key");
-    std::vector<std::string> keys;
+    std::string keys;
+    keys.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t start = at;
       const std::optional<char32_t> c = next_code_point(text, at);
@@ -78,11 +80,12 @@ std::vector<std::string> line_keys(std::string_view field, int line) {
         throw KeyScriptError(line, "the text's " + quoted_text(text.substr(start, at - start)) +
                                        (c ? " is no character of the game's (code page 437)"
                                           : " is not UTF-8 text"));
-      keys.emplace_back(1, *code);
+      keys += *code;
     }
+    typed_text = true;
     return keys;
   }
-  if (auto key = key_value(field)) return {std::move(*key)};
+  if (auto key = key_value(field)) return std::move(*key);
   std::size_t at = 0;
   const std::optional<char32_t> c = next_code_point(field, at);
   if (!c) throw KeyScriptError(line, "the key " + quoted_text(field) + " is not UTF-8 text");
@@ -122,8 +125,10 @@ class ScriptReader {
     if (first == "made-by") return read_made_by(rest);
     if (first == "clock-skip") return read_skip(rest);
     if (first == "end") return read_end(rest);
-    if (first == "loaded") return read_load(rest, true);
-    if (first == "not-loaded") return read_load(rest, false);
+    if (first == "loaded") return read_file_line(rest, Line::loaded);
+    if (first == "not-loaded") return read_file_line(rest, Line::not_loaded);
+    if (first == "saved") return read_file_line(rest, Line::saved);
+    if (first == "not-saved") return read_file_line(rest, Line::not_saved);
     read_key(first, rest);
   }
 
@@ -145,8 +150,9 @@ class ScriptReader {
         key_field = rest;
       }
     }
-    for (std::string& key : line_keys(key_field, line_))
-      out_.keys.push_back(ScriptedKey{time, std::move(key), read});
+    bool text = false;
+    std::string keys = line_keys(key_field, line_, text);
+    out_.keys.emplace_back(time, std::move(keys), read, text);
   }
 
   void read_version(std::string_view rest) {
@@ -222,37 +228,50 @@ class ScriptReader {
     out_.skips.push_back(skip);
   }
 
-  // A loaded line (`found`) or a not-loaded one.
-  void read_load(std::string_view rest, bool found) {
-    const char* form = found ? "loaded @READ \"NAME\" \"BYTES\"" : "not-loaded @READ \"NAME\" WHY";
+  enum class Line { loaded, not_loaded, saved, not_saved };
+
+  // A line of a load or a save.
+  void read_file_line(std::string_view rest, Line kind) {
+    constexpr const char* kForms[] = {"loaded @READ \"NAME\" \"BYTES\"",
+                                      "not-loaded @READ \"NAME\" WHY", "saved @READ \"NAME\"",
+                                      "not-saved @READ \"NAME\" WHY"};
+    const char* form = kForms[static_cast<int>(kind)];
+    const bool save = kind == Line::saved || kind == Line::not_saved;
+    if (save && out_.has_version && out_.format < kFirstFormatWithSaves)
+      throw error("a recording of format " + std::to_string(out_.format) +
+                  " holds no saves (they came with format " +
+                  std::to_string(kFirstFormatWithSaves) + ")");
     const std::string_view read = take_word(rest);
     if (!read.starts_with('@') || !all_digits(read.substr(1)))
       throw error(std::string("expected ") + form);
-    RecordedLoad load;
-    load.read = count(read.substr(1), "key read");
-    load.name = quoted(rest, "file name", form);
-    if (found) {
-      load.bytes = quoted(rest, "file's bytes", form);
-    } else {
+    RecordedFile file;
+    file.read = count(read.substr(1), "key read");
+    file.name = quoted(rest, "file name", form);
+    if (kind == Line::loaded) file.bytes = quoted(rest, "file's bytes", form);
+    const char* last = kind == Line::loaded ? "file's bytes" : "file name";
+    if (kind == Line::not_loaded || kind == Line::not_saved) {
       const std::string_view why = take_word(rest);
-      const std::optional<SaveFileStatus> reason = not_loaded_reason(why);
-      if (!reason)
+      const std::optional<SaveFileResult> result = file_result_of(why, save);
+      if (!result)
         throw error("unknown reason " + quoted_text(why) +
-                    " (missing, not-a-file, too-long, unreadable or bad-name)");
-      load.status = *reason;
+                    " (missing, too-long, bad-name, folder, fifo, device, link, special, or "
+                    "a system's: denied, no-space, read-only, ...)");
+      file.status = result->status;
+      file.type = result->type;
+      file.error = result->error;
+      last = "reason";
     }
-    if (!rest.empty())
-      throw error("unexpected " + quoted_text(rest) + " after the " +
-                  (found ? "file's bytes" : "reason"));
-    if (!plain_file_name(load.name) || load.name.size() > kLongestLoadedName)
-      throw error("the file name " + quoted_text(load.name) + " is none a save can have");
-    if (load.bytes.size() > kSaveFileLimit.bytes)
+    if (!rest.empty()) throw error("unexpected " + quoted_text(rest) + " after the " + last);
+    if (!plain_file_name(file.name) || file.name.size() > kLongestLoadedName)
+      throw error("the file name " + quoted_text(file.name) + " is none a save can have");
+    if (file.bytes.size() > kSaveFileLimit.bytes)
       throw error("the loaded file is longer than a saved game can be");
-    if (!out_.loads.empty() && load.read < out_.loads.back().read)
-      throw error("the load before key read " + std::to_string(load.read) +
-                  " comes after the one before key read " + std::to_string(out_.loads.back().read) +
-                  ": the reads of a run only go forward");
-    out_.loads.push_back(std::move(load));
+    std::vector<RecordedFile>& files = save ? out_.saves : out_.loads;
+    if (!files.empty() && file.read < files.back().read)
+      throw error(std::string("the ") + (save ? "save" : "load") + " before key read " +
+                  std::to_string(file.read) + " comes after the one before key read " +
+                  std::to_string(files.back().read) + ": the reads of a run only go forward");
+    files.push_back(std::move(file));
   }
 
   // One quoted text taken off the start of `rest`.
@@ -342,6 +361,13 @@ std::optional<double> parse_seconds(std::string_view text) {
 #endif
   if (!std::isfinite(v) || v < 0.0 || v > kLongestRunSeconds) return std::nullopt;
   return v;
+}
+
+std::vector<ScriptedKey> one_key_each(const std::vector<ScriptedKey>& keys) {
+  std::vector<ScriptedKey> each;
+  for (const ScriptedKey& k : keys)
+    for (std::size_t i = 0; i < k.count(); ++i) each.emplace_back(k.time_s, k.key_at(i), k.read);
+  return each;
 }
 
 KeyScript parse_key_script(std::string_view script) {

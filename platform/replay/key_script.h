@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ namespace kv {
 //
 // A recording adds lines of its own, each at most once:
 //
-//   version 3 pause-step-ns=N cheat-key=C   the format, and the build settings that
+//   version 4 pause-step-ns=N cheat-key=C   the format, and the build settings that
 //                                           change the game's pace and keys
 //   made-by RELEASE REVISION                the game's version that made the recording
 //                                           (game_version.h); older ones lack it
@@ -50,18 +51,24 @@ namespace kv {
 //
 //   clock-skip wait W to TIME
 //
-// and one line for every load of a save file the game made, with the key read the load
-// came before, the file's name as the game names it and what the load found, each as
-// quoted text (escaped_bytes.h): all the file's bytes, or why nothing was taken (WHY:
-// missing, not-a-file, too-long, unreadable or bad-name, the last where the system takes
-// no file of that name). A replay takes each load's result from its line and never asks
-// its own system what a name means there:
+// and one line for every save and every load of a save file the game made, with the key
+// read it came before, the file's name as the game names it and what it came to, each as
+// quoted text (escaped_bytes.h): written, all the file's bytes, or why nothing was
+// written or taken (WHY, file_result_words.h: missing, too-long, bad-name (where the
+// system takes no file of that name), folder, fifo, device, link, special, or the
+// system's reason: denied, not-permitted, no-space, read-only, name-too-long, no-folder,
+// not-a-folder, exists, io-error, too-many-files, link-loop, refused). A replay takes
+// each result from its line and never asks its own system what a name means there:
 //
+//   saved @READ "NAME"
+//   not-saved @READ "NAME" WHY
 //   loaded @READ "NAME" "BYTES"
 //   not-loaded @READ "NAME" WHY
 //
-// Recordings of the earlier formats are read too: format 2 noted only the loads of files
-// the run had not written itself (its "loaded" lines), format 1 noted no loads at all.
+// Recordings of the earlier formats are read too: format 3 noted every load but no
+// save, and said only not-a-file or unreadable where format 4 says what and why;
+// format 2 noted only the loads of files the run had not written itself (its "loaded"
+// lines), format 1 noted no loads at all.
 // Key reads and waits only go forward in a run: the reads of the keys given by read
 // never go back, and each clock skip comes at a later wait than the one before. Every
 // count (reads, waits, frames) is at most kLargestCount.
@@ -72,16 +79,27 @@ struct KeyScriptError : std::runtime_error {
 };
 
 // A key the script types: at `time_s` of the run (or just before key read `read`), the
-// key value as poll_key returns it.
+// key value as poll_key returns it. A "text" of the script is one entry, its keys (one
+// code page byte each) typed one by one from `key`, so that a long text takes no more
+// memory than its characters.
 struct ScriptedKey {
   ScriptedKey() = default;
-  ScriptedKey(double time, std::string value, std::optional<std::uint64_t> read_number = {})
-      : time_s(time), key(std::move(value)), read(read_number) {}
+  ScriptedKey(double time, std::string value, std::optional<std::uint64_t> read_number = {},
+              bool typed_text = false)
+      : time_s(time), key(std::move(value)), read(read_number), text(typed_text) {}
 
   double time_s = 0.0;
   std::string key;
   std::optional<std::uint64_t> read;
+  bool text = false;  // `key` holds several keys, a byte each, typed in order
+
+  // How many keys it types, and the i-th of them.
+  std::size_t count() const { return text ? key.size() : 1; }
+  std::string key_at(std::size_t i) const { return text ? std::string(1, key[i]) : key; }
 };
+
+// The keys one entry each, texts typed out.
+std::vector<ScriptedKey> one_key_each(const std::vector<ScriptedKey>& keys);
 
 // At the start of wait `wait` of the run, the game's clock was moved on to `to_s`.
 struct ClockSkip {
@@ -100,27 +118,38 @@ struct RunEnd {
   int line = 0;  // where the recording says so
 };
 
-// A load of a save file by a recording's game: just before key read `read`, the file
-// `name` held `bytes`, or the load found nothing to take for the reason `status` gives.
-struct RecordedLoad {
+// A save or a load of a save file by a recording's game: just before key read `read`,
+// the file `name` was written, or held `bytes`, or the save or load came to nothing for
+// the reason `result` gives.
+struct RecordedFile {
   std::uint64_t read = 0;
   std::string name;
   std::string bytes;
   SaveFileStatus status = SaveFileStatus::ok;
+  os::FileType type = os::FileType::regular;  // what sat at the name, for not_a_file
+  std::error_code error;                      // the system's reason, for unreadable, unwritable
+
+  // What the game's save or load finds again.
+  SaveFileResult result() const {
+    return {status, error, status == SaveFileStatus::ok ? bytes : std::string(), type};
+  }
 };
 
 // The build settings a recording was made with; this build's are kThisBuild.
 struct RecordingVersion {
-  int format = 3;
+  int format = 4;
   long long pause_step_ns = 0;
   char cheat_key = 0;
 };
 extern const RecordingVersion kThisBuild;
+// The first format whose recordings note what every save came to.
+inline constexpr int kFirstFormatWithSaves = 4;
 
 struct KeyScript {
   std::vector<ScriptedKey> keys;  // in script order
   std::vector<ClockSkip> skips;
-  std::vector<RecordedLoad> loads;          // in the order of the run
+  std::vector<RecordedFile> loads;          // in the order of the run
+  std::vector<RecordedFile> saves;          // in the order of the run (format 4 on)
   std::optional<double> start_time_of_day;  // from the clock line
   bool has_version = false;                 // a version line (this build's) was there
   int format = 0;                           // the version line's format

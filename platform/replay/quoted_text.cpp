@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -11,6 +12,22 @@ namespace kv {
 namespace {
 
 constexpr int kLongestQuote = 40;  // characters
+
+// Characters that show nothing, or turn the text around them (the bidirectional
+// controls): printed as they are, a quoted "\xEF\xBB\xBF0.5" would read as "0.5".
+constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool shown_as_it_is(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+  for (const auto& [first, last] : kInvisible)
+    if (c >= first && c <= last) return false;
+  return true;
+}
 
 void append_escaped_byte(std::string& out, char byte) {
   char buf[8];
@@ -36,7 +53,7 @@ std::size_t append_escaped(std::string& out, std::string_view text, Escaping how
     if (c && ((how.quoted && *c == '"') || (how.escape_backslash && *c == '\\'))) {
       out += '\\';
       out += static_cast<char>(*c);
-    } else if (c && ((*c >= 0x20 && *c < 0x7F) || *c >= 0xA0)) {
+    } else if (c && shown_as_it_is(*c)) {
       out += text.substr(start, at - start);  // printable: as it is
     } else {
       for (std::size_t i = start; i < at; ++i) append_escaped_byte(out, text[i]);

@@ -36,11 +36,17 @@ std::vector<std::string> ScriptPlayer::type_keys(
   };
   const std::uint64_t read = keys.position().next_read();
   for (; next_by_read_ < by_read_.size() && *by_read_[next_by_read_].read <= read; ++next_by_read_)
-    type(by_read_[next_by_read_].key);
-  for (; next_by_time_ < by_time_.size() && by_time_[next_by_time_].time_s <= now &&
-         keys.size() < KeyBuffer::kCapacity;
-       ++next_by_time_)
-    type(by_time_[next_by_time_].key);
+    for (std::size_t i = 0; i < by_read_[next_by_read_].count(); ++i)
+      type(by_read_[next_by_read_].key_at(i));
+  // A text by time goes on where the full buffer stopped it.
+  while (next_by_time_ < by_time_.size() && by_time_[next_by_time_].time_s <= now &&
+         keys.size() < KeyBuffer::kCapacity) {
+    const ScriptedKey& k = by_time_[next_by_time_];
+    type(k.key_at(next_in_text_));
+    if (++next_in_text_ < k.count()) continue;
+    next_in_text_ = 0;
+    ++next_by_time_;
+  }
   return typed;
 }
 

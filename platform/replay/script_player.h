@@ -46,6 +46,7 @@ class ScriptPlayer {
   std::vector<ClockSkip> skips_;
   std::optional<RunEnd> end_;
   std::size_t next_by_time_ = 0;
+  std::size_t next_in_text_ = 0;  // the next key of the text at next_by_time_
   std::size_t next_by_read_ = 0;
   std::size_t next_skip_ = 0;
 };

@@ -19,7 +19,9 @@ class Clock;
 class AudioDevice final : public ToneSink {
  public:
   static constexpr int kSampleRate = 48000;
-  static constexpr int kBlockFrames = 480;  // 10 ms: 100 wake-ups a second
+  // About 21 ms: the audio thread wakes 47 times a second while a tone sounds, and the
+  // tones still start on time (the voice trails the clock by a block and a little).
+  static constexpr int kBlockFrames = 1024;
 
   explicit AudioDevice(const Clock& clock);
   ~AudioDevice() override;

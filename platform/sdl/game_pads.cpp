@@ -37,9 +37,24 @@ std::optional<PadButton> pad_button(Uint8 button) {
   }
 }
 
+// While none is open, how often the system is asked whether a controller came.
+constexpr double kPlugLookSpacing = 0.25;  // s
+
+// Before the subsystem starts: the looks are the game's own (GamePads::look).
+bool start_without_automatic_looks() {
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+  return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
 }  // namespace
 
-GamePads::GamePads() : up_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+GamePads::GamePads() : up_(start_without_automatic_looks()) {}
+
+void GamePads::look(double now) {
+  if (!up_ || (open_.empty() && now - last_look_ < kPlugLookSpacing)) return;
+  last_look_ = now;
+  SDL_GameControllerUpdate();
+}
 
 GamePads::~GamePads() {
   for (SDL_GameController* c : open_) SDL_GameControllerClose(c);

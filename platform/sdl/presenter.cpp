@@ -77,7 +77,8 @@ void Presenter::update_colours(const std::array<Rgb, 256>& palette) {
   colours_valid_ = true;
 }
 
-void Presenter::upload(const Screen& screen, int scale_x, int scale_y) {
+void Presenter::upload(const Screen& screen, const std::array<Rgb, 256>& palette, int scale_x,
+                       int scale_y) {
   if (!renderer_) return;
   const int w = screen.width() * scale_x;
   const int h = screen.height() * scale_y;
@@ -88,7 +89,7 @@ void Presenter::upload(const Screen& screen, int scale_x, int scale_y) {
     frame_h_ = frame_ ? h : 0;
     if (!frame_) return;
   }
-  update_colours(screen.palette());
+  update_colours(palette);
   void* rows = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(frame_, nullptr, &rows, &pitch) != 0) return;
@@ -117,9 +118,9 @@ void Presenter::show(const Screen& screen, const WindowOverlay& overlay) {
       layout_picture(out_w, out_h, screen.width(), screen.height(), whole_multiples_);
   const SDL_Rect picture{l.x, l.y, l.width, l.height};
   if (enlarge_while_converting_)
-    upload(screen, l.scale_x, l.scale_y);
+    upload(screen, shown_palette(screen, overlay), l.scale_x, l.scale_y);
   else
-    upload(screen, 1, 1);
+    upload(screen, shown_palette(screen, overlay), 1, 1);
   if (!frame_) return;
   SDL_Texture* source = frame_;
   if (!enlarge_while_converting_ && !l.exact) {

@@ -29,7 +29,7 @@ class Presenter {
   void show(const Screen& screen, const WindowOverlay& overlay = {});
   // The first half of show with a renderer: the screen through the palette into the
   // frame texture, each pixel as a block of scale_x by scale_y.
-  void upload(const Screen& screen, int scale_x, int scale_y);
+  void upload(const Screen& screen, const std::array<Rgb, 256>& palette, int scale_x, int scale_y);
   // The renderer lost its target textures (a device reset): make them again.
   void forget_targets();
   // Whole multiples of the screen's pixels only, in a black border (see layout_picture).

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/headless/stop_signals.h"
 #include "platform/program_end.h"
 #include "platform/sdl/screenshot.h"
@@ -12,6 +14,11 @@ namespace {
 // The display is asked for new events at most this often: the game's several key polls
 // in one frame cost one look, and a key still reaches the game well within a frame.
 constexpr double kLookSpacing = 4e-3;  // s
+// However quiet the display, SDL's own event pump runs at least this often.
+constexpr double kPumpAtLeastEvery = 0.1;  // s
+// How long a paused game waits for the window's events at most while a controller is
+// open (its buttons come only with the game's looks).
+constexpr int kPausedPadLook = 20;  // ms
 }  // namespace
 
 SdlBackend::SdlBackend(RememberedSettings& settings, bool muted, const RgbaPicture& icon)
@@ -19,7 +26,6 @@ SdlBackend::SdlBackend(RememberedSettings& settings, bool muted, const RgbaPictu
       window_(settings.get(), session_, icon),
       presenter_(window_.get()) {
   set_refresh_rate(window_.refresh_rate());
-  if (!window_.lowered().empty()) warn(window_.lowered());
   if (!audio_.has_device()) warn("no sound device: playing without sound");
   audio_.set_volume(settings.get().volume);
   audio_.set_muted(muted || settings.get().muted);
@@ -37,7 +43,14 @@ void SdlBackend::take_events(KeyBuffer& keys) {
   pads_.ask(keys.wait());
   const double now = seconds_now();
   if (now - last_look_ >= kLookSpacing) {
-    SDL_PumpEvents();
+    // SDL's pump costs several system calls and much of Xlib's locking: it runs when the
+    // X server sent something, and now and then in any case for what SDL keeps up by
+    // itself (the screensaver held off, a signal turned into its quit event).
+    if (now - last_pump_ >= kPumpAtLeastEvery || !window_.x11().nothing_sent()) {
+      SDL_PumpEvents();
+      last_pump_ = now;
+    }
+    pads_.look(now);
     last_look_ = now;
   }
   SDL_Event e;
@@ -46,10 +59,13 @@ void SdlBackend::take_events(KeyBuffer& keys) {
   end_if_asked();
 }
 
+// An open controller is read often enough for its Start to end the pause at once.
 void SdlBackend::wait_paused(int ms) {
   audio_.rest_if_silent();
+  pads_.look(seconds_now());
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, ms)) take(e, nullptr);
+  if (SDL_WaitEventTimeout(&e, pads_.any_open() ? std::min(ms, kPausedPadLook) : ms))
+    take(e, nullptr);
   end_if_asked();
 }
 
@@ -79,10 +95,12 @@ void SdlBackend::take(const SDL_Event& e, KeyBuffer* keys) {
       needs_picture();
       break;
     default: {
-      KeyTranslation t = keys_.translate(e, num_lock_shown_by(e));
-      if (t.keys.empty() && t.window_key == WindowKey::none) t = pads_.translate(e, seconds_now());
-      act_on(t.window_key);
-      for (const std::string& key : t.keys) hand_in(keys, key);
+      const KeyTranslation pressed = keys_.translate(e, num_lock_shown_by(e));
+      if (!pressed.keys.empty() || pressed.window_key != WindowKey::none ||
+          !pressed.own_key.empty())
+        take_press(keys, pressed);
+      else
+        take_given(keys, pads_.translate(e, seconds_now()));
     }
   }
 }

@@ -31,8 +31,10 @@ class SdlBackend final : public RealWindowBackend {
   ToneSink& tones() override { return audio_; }
   void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
   std::string machine_failure() const override;
+  std::string scale_lowered() const override { return window_.lowered(); }
 
  private:
+  void pads_follow(const KeyTable& table) override { pads_.follow(&table); }
   void take_events(KeyBuffer& keys) override;
   void wait_paused(int ms) override;
   void show(const Screen& screen, const WindowOverlay& overlay) override {
@@ -56,6 +58,7 @@ class SdlBackend final : public RealWindowBackend {
   GamePads pads_;
   AudioDevice audio_{game_clock_};
   double last_look_ = -1.0;  // when the display was last asked for events (seconds_now)
+  double last_pump_ = -1.0;  // when SDL's event pump last ran (seconds_now)
 };
 
 }  // namespace kv

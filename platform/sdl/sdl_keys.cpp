@@ -88,6 +88,12 @@ KeyPress press_of(const SDL_KeyboardEvent& event, bool num_lock) {
   }
   press.key = pressed_key(key.scancode);
   if (press.key == PressedKey::function) press.number = key.scancode - SDL_SCANCODE_F1 + 1;
+  // A digit of the row above the letters, where it is whatever the layout types there.
+  if (press.key == PressedKey::other && key.scancode >= SDL_SCANCODE_1 &&
+      key.scancode <= SDL_SCANCODE_0) {
+    press.key = PressedKey::digit;
+    press.number = (key.scancode - SDL_SCANCODE_1 + 1) % 10;
+  }
   // A letter as the layout names it.
   if (press.key == PressedKey::other && key.sym >= SDLK_a && key.sym <= SDLK_z) {
     press.key = PressedKey::letter;
@@ -112,9 +118,11 @@ KeyTranslation SdlKeys::translate(const SDL_Event& event, bool num_lock) {
   switch (event.type) {
     case SDL_KEYDOWN:
       typed_with_ = event.key.keysym;
+      typed_held_ = event.key.repeat != 0;
       return translate_press(press_of(event.key, num_lock));
     case SDL_TEXTINPUT: {
       KeyTranslation out;
+      out.repeat = typed_held_;
       const char* text = event.text.text;
       const bool own = text[0] != 0 && text[1] == 0 &&
                        SDL_tolower(static_cast<unsigned char>(text[0])) == typed_with_.sym;

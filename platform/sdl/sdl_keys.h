@@ -20,6 +20,7 @@ class SdlKeys {
   // The last key press, with its modifiers: its text comes right behind it, and SDL's
   // own modifier state may already be past them when the text is taken.
   SDL_Keysym typed_with_{};
+  bool typed_held_ = false;  // that press was a held key's repeat
 };
 
 // Num Lock as the key press just taken from SDL's queue shows it: a keypad key's digit

@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#include <poll.h>
 
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct Watched {
   bool gone = false;
   bool lost = false;
   std::optional<bool> server_gone;  // once looked at, after the connection broke
+  int shm_completion = -1;          // the shared-memory extension's event, if it has one
   XErrorHandler earlier = nullptr;
 } watched;
 
@@ -56,6 +59,8 @@ X11Watch::X11Watch(SDL_Window* window) {
   watched.gone = false;
   watched.lost = false;
   watched.server_gone.reset();
+  watched.shm_completion =
+      XShmQueryExtension(watched.display) ? XShmGetEventBase(watched.display) + ShmCompletion : -1;
   watched.earlier = XSetErrorHandler(&on_error);
   XSetIOErrorHandler(&on_lost_display);
   XSetIOErrorExitHandler(watched.display, &on_lost_display_exit, nullptr);
@@ -89,6 +94,22 @@ bool X11Watch::window_still_there() {
   XGetWindowAttributes(watched.display, watched.window, &attributes);  // fails when gone
   take_errors();
   return !window_gone();
+}
+
+// The server's word that it copied a shared picture out comes with every frame shown;
+// it matters only as the request it answers (X11ShmPicture reads that from Xlib), so
+// it is taken off the queue here, unread by SDL. Events already queued are looked at
+// without reading the connection.
+bool X11Watch::nothing_sent() const {
+  if (!watched.display || watched.lost) return false;
+  while (XEventsQueued(watched.display, QueuedAlready) > 0) {
+    XEvent e;
+    XPeekEvent(watched.display, &e);
+    if (watched.shm_completion < 0 || e.type != watched.shm_completion) return false;
+    XNextEvent(watched.display, &e);
+  }
+  pollfd connection{ConnectionNumber(watched.display), POLLIN, 0};
+  return poll(&connection, 1, 0) == 0;
 }
 
 void X11Watch::take(const SDL_Event& event) {

@@ -30,6 +30,11 @@ class X11Watch {
   // gone): SDL must never be asked to destroy a window that no longer exists, for it
   // would wait for an answer about it that never comes.
   bool window_still_there();
+  // True when the X server has sent nothing that is not yet taken (no event but the
+  // shared picture's completions waits in Xlib's queue, nothing on the connection):
+  // SDL's event pump would find nothing new from it. False off X11 and once the
+  // connection broke.
+  bool nothing_sent() const;
   // Takes in an SDL_SYSWMEVENT: the window's destruction arrives as one.
   void take(const SDL_Event& event);
 };

@@ -7,10 +7,10 @@
 
 namespace kv {
 
-void CanvasPicture::take(const Screen& screen) {
+void CanvasPicture::take(const Screen& screen, const std::array<Rgb, 256>& palette) {
   std::array<std::array<std::uint8_t, 4>, 256> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb& c = screen.palette()[i];
+    const Rgb& c = palette[i];
     colours[i] = {component_8bit(c.r), component_8bit(c.g), component_8bit(c.b), 255};
   }
   const std::size_t count =

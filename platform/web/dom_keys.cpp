@@ -32,14 +32,20 @@ constexpr std::array<std::pair<std::string_view, char>, 3> kControlKeys{{
     {"Escape", '\x1b'},
 }};
 
-// The page's keys.
-constexpr std::array<std::pair<std::string_view, PageKey>, 5> kPageKeys{{
-    {"F11", PageKey::fullscreen},
-    {"Pause", PageKey::pause},
-    {"F10", PageKey::pause},
-    {"F9", PageKey::mute},
-    {"F12", PageKey::screenshot},
+// The page's own keys, by the names the key table gives them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kPageKeys{{
+    {"F11", "f11"},
+    {"Pause", "pause"},
+    {"F10", "f10"},
+    {"F9", "f9"},
+    {"F12", "f12"},
 }};
+
+// F1 to F8: the PC's extended value, or 0 for another key.
+char function_scan(std::string_view key) {
+  if (key.size() != 2 || key[0] != 'F' || key[1] < '1' || key[1] > '8') return 0;
+  return static_cast<char>(';' + (key[1] - '1'));
+}
 
 template <typename Value, std::size_t N>
 Value lookup(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view key) {
@@ -60,22 +66,28 @@ bool single_character(std::string_view key) {
 
 DomKeyMeaning dom_key_meaning(const DomKeyPress& press) {
   DomKeyMeaning out;
-  const PageKey page_key =
-      press.key == "Enter" && press.alt ? PageKey::fullscreen : lookup(kPageKeys, press.key);
-  if (page_key != PageKey::none) {
-    if (!press.repeat) out.page_key = page_key;  // a held key acts once
+  KeyTranslation& t = out.translation;
+  t.repeat = press.repeat;
+  const std::string_view own =
+      press.key == "Enter" && press.alt ? "alt-enter" : lookup(kPageKeys, press.key);
+  if (const NamedWindowKey* page_key = named_window_key(kOwnWindowKeys, own)) {
+    t.own_key = page_key->name;
+    if (!press.repeat) t.window_key = page_key->key;  // a held key acts once
     out.taken = true;
     return out;
   }
   // Shortcuts of the browser and the desktop (Ctrl+R, Alt+Tab, ...) stay theirs.
   if (press.meta || (press.ctrl && !press.alt)) return out;
   if (const char scan = lookup(kExtendedKeys, press.key)) {
-    out.keys.push_back(extended_key(scan));
+    t.keys.push_back(extended_key(scan));
   } else if (const char c = lookup(kControlKeys, press.key)) {
-    out.keys.emplace_back(1, c);
+    t.keys.emplace_back(1, c);
   } else if (single_character(press.key)) {
     // Ctrl+Alt is AltGr on some layouts: the character it typed counts.
-    for (const char c : utf8_to_cp437(press.key)) out.keys.emplace_back(1, c);
+    for (const char c : utf8_to_cp437(press.key)) t.keys.emplace_back(1, c);
+  } else if (const char scan = function_scan(press.key)) {
+    t.keys.push_back(extended_key(scan));
+    return out;
   } else {
     return out;
   }

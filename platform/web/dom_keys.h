@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window/key_press.h"
+
 namespace kv {
 
 // A key press as the page sees it: the DOM's key value ("a", "A", "ArrowLeft",
@@ -16,16 +18,15 @@ struct DomKeyPress {
   bool repeat = false;
 };
 
-// The page's own keys, as the window has them: they never reach the type-ahead buffer.
-enum class PageKey { none, fullscreen, pause, mute, screenshot };
-
 // What one key press means to the game: key values for the type-ahead buffer, or one
-// of the page's keys. `taken` says the page should not also act on the press
+// of the page's own keys, which are the window's (window_key.h) and never reach the
+// type-ahead buffer. `taken` says the page should not also act on the press
 // (scrolling for the arrows and space, going back for Backspace, the browser's own
-// use of the function keys); keys the game has no use for stay the browser's.
+// use of the function keys); keys the game has no use for stay the browser's: F1 to
+// F8 give their values, but are not taken, and reach the game only when the player's
+// key table moves them.
 struct DomKeyMeaning {
-  std::vector<std::string> keys;
-  PageKey page_key = PageKey::none;
+  KeyTranslation translation;
   bool taken = false;
 };
 

@@ -43,6 +43,10 @@ int kv_page_held();
 // 1 when the game pauses as the page loses the focus or is hidden (the player's
 // setting, remembered in the page), else 0.
 int kv_page_pause_unfocused();
+// The player's setting `name` as the page's storage keeps it, as a string to free(), or
+// nullptr when there is none: "keys", the key lines ("key x = space", one a line);
+// "speed", the game's speed in percent; "fewer-flashes", "yes" or "no".
+char* kv_page_stored(const char* name);
 // Announces a text the game shows, for a screen reader (UTF-8).
 void kv_page_say(const char* text);
 // The local time of day, in seconds since midnight.

@@ -33,18 +33,19 @@
     window.dispatchEvent(new CustomEvent('kestrav-weapon', {detail: step}));
   }
 
-  // A key held by a control: pressed at once, then repeated while held. A second start
-  // while held changes nothing: one repeat at a time.
-  function HeldKey(key) {
+  // A key held by a control: pressed at once (by `act`, press unless given), then
+  // repeated while held. A second start while held changes nothing: one repeat at a time.
+  function HeldKey(key, act) {
+    act = act || press;
     var timer = 0;
     var repeat = function() {
-      press(key, true);
+      act(key, true);
       timer = setTimeout(repeat, REPEAT_EVERY_MS);
     };
     this.key = key;
     this.start = function() {
       if (timer) return;
-      press(key, false);
+      act(key, false);
       timer = setTimeout(repeat, REPEAT_DELAY_MS);
     };
     this.stop = function() {
@@ -101,6 +102,7 @@
   }, true);
 
   addEventListener('kestrav-wait', function(event) {
+    if (event.detail !== wait) choosing = false;  // a new line starts with no letter chosen
     wait = event.detail;
     body.dataset.wait = wait;
     document.querySelectorAll('#actions [data-wait]').forEach(function(b) {
@@ -169,6 +171,62 @@
     } catch (e) {
     }
   });
+
+  // The player's settings that the game reads as it starts (kv_page_stored): fewer
+  // flashes, the game's speed and the key lines, each kept as it changes.
+  document.querySelectorAll('#menu [data-setting]').forEach(function(input) {
+    var name = 'kestrav-' + input.dataset.setting;
+    var checkbox = input.type === 'checkbox';
+    try {
+      var kept = localStorage.getItem(name);
+      if (kept !== null) {
+        if (checkbox) input.checked = kept === 'yes';
+        else input.value = kept;
+      }
+    } catch (e) {
+    }
+    input.addEventListener('change', function() {
+      try {
+        localStorage.setItem(name, checkbox ? (input.checked ? 'yes' : 'no') : input.value);
+      } catch (e) {
+      }
+    });
+  });
+
+  // The touch controls' size, how much of them is seen and the side the steering is on,
+  // kept for each way up the device is held (`kestrav-pad-NAME-portrait` or -landscape).
+  var upright = window.matchMedia('(orientation: portrait)');
+  var padInputs = document.querySelectorAll('#menu [data-pad]');
+  function wayUp() { return upright.matches ? 'portrait' : 'landscape'; }
+  function padName(input) { return 'kestrav-pad-' + input.dataset.pad + '-' + wayUp(); }
+  function applyPad() {
+    body.style.setProperty('--pad-size', element('pad-size').value);
+    body.style.setProperty('--pad-seen', element('pad-seen').value);
+    body.classList.toggle('pad-swapped', element('pad-side').value === 'right');
+    layout();
+  }
+  function readPad() {
+    padInputs.forEach(function(input) {
+      var kept = null;
+      try {
+        kept = localStorage.getItem(padName(input));
+      } catch (e) {
+      }
+      input.value = kept !== null ? kept : input.querySelector('[selected]').value;
+    });
+    applyPad();
+  }
+  padInputs.forEach(function(input) {
+    input.addEventListener('change', function() {
+      try {
+        localStorage.setItem(padName(input), input.value);
+      } catch (e) {
+      }
+      applyPad();
+    });
+  });
+  if (upright.addEventListener) upright.addEventListener('change', readPad);
+  readPad();
 
   // The pause button shows whether the game stands still.
   var pauseButton = element('pause-button');
@@ -276,6 +334,27 @@
   // face button goes on, at a typed name they give nothing; the shoulders step the
   // weapon; Start pauses; Back held for a second quits.
   var padKeys = {};
+  // Typing a name with the gamepad, as the window's controller does: up and down choose
+  // the letter at the end of the line (typed at once, so the line shows it), A or right
+  // takes it, B or left erases the last letter, X ends the name.
+  var LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -';
+  var letter = 0;
+  var choosing = false;
+  function padAct(key, repeat) {
+    if (key === 'next letter' || key === 'last letter') {
+      if (choosing) {
+        letter = (letter + (key === 'next letter' ? 1 : LETTERS.length - 1)) % LETTERS.length;
+        press('Backspace');
+      }
+      choosing = true;
+      press(LETTERS[letter]);
+    } else if (key === 'take letter') {
+      choosing = false;
+    } else {
+      if (wait === 'line') choosing = false;
+      press(key, repeat);
+    }
+  }
   function padKey(name, key, down) {
     var was = padKeys[name];
     if (down && was && was.key !== key) {
@@ -283,7 +362,7 @@
       was = null;
     }
     if (down && !was) {
-      padKeys[name] = new HeldKey(key);
+      padKeys[name] = new HeldKey(key, padAct);
       padKeys[name].start();
     } else if (!down && was) {
       was.stop();
@@ -310,20 +389,25 @@
     var either = function(a, b) {
       return function(p) { return a(p) || b(p); };
     };
-    padKey('up', 'ArrowUp', down(either(button(12), axis(1, -1))));
-    padKey('down', 'ArrowDown', down(either(button(13), axis(1, 1))));
-    padKey('left', 'ArrowLeft', down(either(button(14), axis(0, -1))));
-    padKey('right', 'ArrowRight', down(either(button(15), axis(0, 1))));
-    padKey('fire', ' ', wait !== 'answer' && wait !== 'line' && down(button(0)));
-    padPress('a', down(button(0)), function() { if (wait === 'answer') press('y'); });
-    var goOn = function(answer) {
+    var typing = wait === 'line';
+    padKey('up', typing ? 'next letter' : 'ArrowUp', down(either(button(12), axis(1, -1))));
+    padKey('down', typing ? 'last letter' : 'ArrowDown', down(either(button(13), axis(1, 1))));
+    padKey('left', typing ? 'Backspace' : 'ArrowLeft', down(either(button(14), axis(0, -1))));
+    padKey('right', typing ? 'take letter' : 'ArrowRight', down(either(button(15), axis(0, 1))));
+    padKey('fire', ' ', wait !== 'answer' && !typing && down(button(0)));
+    padPress('a', down(button(0)), function() {
+      if (wait === 'answer') press('y');
+      else if (typing) padAct('take letter');
+    });
+    var goOn = function(answer, typed) {
       return function() {
         if (wait === 'answer' && answer) press(answer);
         else if (wait === 'any-key') press(' ');
+        else if (typing && typed) padAct(typed);
       };
     };
-    padPress('b', down(button(1)), goOn('n'));
-    padPress('x', down(button(2)), goOn(null));
+    padPress('b', down(button(1)), goOn('n', 'Backspace'));
+    padPress('x', down(button(2)), goOn(null, 'Enter'));
     padPress('y', down(button(3)), goOn(null));
     padPress('weapon down', down(button(4)), function() { stepWeapon(-1); });
     padPress('weapon up', down(button(5)), function() { stepWeapon(1); });

@@ -30,7 +30,7 @@ bool read_test_setup(WebTestSetup& setup, std::string& error) {
   }
   if (const auto script = text_field("keys")) {
     try {
-      setup.keys = parse_key_script(*script).keys;
+      setup.keys = one_key_each(parse_key_script(*script).keys);
     } catch (const KeyScriptError& e) {
       error = std::string("keys: ") + e.what();
       return false;

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -45,6 +46,7 @@ WebBackend::WebBackend(WebTestSetup setup, bool test_hook)
   EmscriptenVisibilityChangeEvent visibility{};
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
     hidden_ = visibility.hidden;
+  read_settings();
   ask_for_refresh();
 }
 
@@ -57,36 +59,68 @@ WebBackend::~WebBackend() {
 
 EM_BOOL WebBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void* self) {
   auto& backend = *static_cast<WebBackend*>(self);
+  // While the page's menu is open its keys are the menu's (its settings typed there).
+  if (kv_page_held() == 1) return false;
   backend.audio_.start();
   const DomKeyMeaning meaning = dom_key_meaning(
       {event->key, static_cast<bool>(event->ctrlKey), static_cast<bool>(event->altKey),
        static_cast<bool>(event->metaKey), static_cast<bool>(event->repeat)});
-  backend.act_on(meaning.page_key);
+
+  const KeyWait wait = backend.shown_wait_ < 0 ? KeyWait::play : KeyWait{backend.shown_wait_};
+  const KeyTranslation moved = backend.table_.apply(meaning.translation, wait);
+  // A key the game has no use for stays the browser's, unless the player moved it.
+  if (!meaning.taken && moved == meaning.translation) return false;
+  backend.act_on(moved.window_key);
   // Keys pressed while paused do not reach the game, as in the window.
   auto& typed = backend.paused_ ? backend.typed_paused_ : backend.typed_;
-  typed.insert(typed.end(), meaning.keys.begin(), meaning.keys.end());
-  return meaning.taken;
+  typed.insert(typed.end(), moved.keys.begin(), moved.keys.end());
+  return true;
 }
 
-void WebBackend::act_on(PageKey key) {
+std::string page_setting(const char* name) {
+  char* text = kv_page_stored(name);
+  if (!text) return {};
+  std::string value = text;
+  std::free(text);
+  return value;
+}
+
+// The player's key lines and fewer flashes, from the page's storage; key lines that
+// cannot be taken are said on the page, the rest stand.
+void WebBackend::read_settings() {
+  fewer_flashes_ = page_setting("fewer-flashes") == "yes";
+  const KeyLines lines = read_key_lines(page_setting("keys"));
+  table_ = KeyTable(lines.rules);
+  std::string said;
+  for (const std::string& w : lines.warnings) said += (said.empty() ? "" : "\n") + ("Keys, " + w);
+  if (!said.empty()) kv_page_message(said.c_str());
+}
+
+void WebBackend::act_on(WindowKey key) {
   switch (key) {
-    case PageKey::none:
+    case WindowKey::none:
       break;
-    case PageKey::fullscreen:
+    case WindowKey::fullscreen:
       kv_toggle_fullscreen();
       break;
-    case PageKey::pause:
+    case WindowKey::pause:
       if (paused_)
         paused_ = false;
       else
         pause_asked_ = true;
       break;
-    case PageKey::mute:
+    case WindowKey::mute:
       audio_.set_muted(!audio_.muted());
       kv_page_note(audio_.muted() ? "Sound off (F9 turns it on)" : "Sound on");
       break;
-    case PageKey::screenshot:
+    case WindowKey::screenshot:
+      // The game's own picture, softened or not: the next refresh softens it again.
       show_picture();
+      if (screen_ && shown_palette_ != screen_->palette()) {
+        picture_.take(*screen_, screen_->palette());
+        kv_canvas_show(picture_.rgba(), screen_->width(), screen_->height());
+        shown_once_ = false;
+      }
       kv_page_screenshot();
       break;
   }
@@ -121,12 +155,25 @@ void WebBackend::ask_for_refresh() {
   refresh_request_ = emscripten_request_animation_frame(&on_refresh, this);
 }
 
+// With fewer flashes the picture's colours follow the game's at their own pace, so the
+// picture is shown again until they are there.
 void WebBackend::show_picture() {
-  if (!screen_ || (shown_once_ && screen_->generation() == shown_generation_)) return;
-  picture_.take(*screen_);
+  if (!screen_) return;
+  const bool same = shown_once_ && screen_->generation() == shown_generation_;
+  if (same && (!fewer_flashes_ || shown_palette_ == screen_->palette())) return;
+  shown_palette_ = fewer_flashes_
+                       ? flash_limit_.follow(screen_->palette(), emscripten_get_now() / 1000)
+                       : screen_->palette();
+  picture_.take(*screen_, shown_palette_);
   kv_canvas_show(picture_.rgba(), screen_->width(), screen_->height());
   shown_generation_ = screen_->generation();
   shown_once_ = true;
+}
+
+void WebBackend::set_play_speed(double speed) {
+  speed_ = speed;
+  clock_.set_speed(speed);
+  audio_.set_muted(speed != 1.0);
 }
 
 void WebBackend::show_last_picture() {

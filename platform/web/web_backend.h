@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@
 #include "platform/web/screen_announcer.h"
 #include "platform/web/test_hook.h"
 #include "platform/web/web_audio.h"
+#include "platform/window/flash_limit.h"
+#include "platform/window/key_table.h"
 
 namespace kv {
 
@@ -29,7 +32,10 @@ namespace kv {
 // player goes on (unless the player's setting says not to); the page's open menu
 // holds it too, for as long as it is open.
 // The page's controls (on a touch screen, a gamepad) press the game's keys as the
-// keyboard does; their weapon step picks the weapon after the game's own.
+// keyboard does; their weapon step picks the weapon after the game's own. The player's
+// key table (the page's storage keeps its lines) moves the keys as it does in the
+// window, those the controls press among them. With fewer flashes (the player's
+// setting) the picture's colours are softened as the window's are.
 //
 // With a test hook, the hook's keys are typed at their times like the headless
 // machine types a script, and the run can end at a given time.
@@ -38,6 +44,9 @@ namespace kv {
 // (save_drive.h). It leaves out the window's command line and settings file, and what
 // the page does around the game (its recordings, what it says when the game ends),
 // which the page's entry (core/run/web_main.cpp) owns.
+// One of the player's settings the page keeps (kv_page_stored); empty when none.
+std::string page_setting(const char* name);
+
 class WebBackend final : public Backend {
  public:
   explicit WebBackend(WebTestSetup setup, bool test_hook);
@@ -58,6 +67,9 @@ class WebBackend final : public Backend {
   void set_key_tap(KeyTap* tap) override { tap_ = tap; }
   // A recording is watched: at the speed the page asks for, without sound but at 1x.
   void mark_replay() { replay_ = true; }
+  // The game is played at `speed` times its own pace (the player's choice, 0.5 to 1),
+  // without sound but at 1.
+  void set_play_speed(double speed);
 
   // The frame counter whose changes the test hook notes as the frames' starts.
   void watch_frames(const std::uint64_t* frames) { frames_ = frames; }
@@ -76,7 +88,9 @@ class WebBackend final : public Backend {
   void hold_while_held();
   void focus_lost();
   void hold_paused();
-  void act_on(PageKey key);
+  void act_on(WindowKey key);
+  void read_settings();
+
   void take_controls(KeyBuffer& keys);
   void hand_in(KeyBuffer& keys, std::string key);
   void follow_speed();
@@ -91,6 +105,11 @@ class WebBackend final : public Backend {
   std::vector<std::string> typed_;         // keys pressed since the last pump
   std::vector<std::string> typed_paused_;  // keys pressed while paused, never the game's
   KeyTap* tap_ = nullptr;
+  KeyTable table_;  // the player's keys, from the page's storage
+
+  bool fewer_flashes_ = false;
+  FlashLimit flash_limit_;
+  std::array<Rgb, 256> shown_palette_{};  // the colours of the picture last shown
   bool replay_ = false;
   double speed_ = 1.0;
   bool hidden_ = false;

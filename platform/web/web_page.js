@@ -212,6 +212,21 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // One of the player's settings kept in the page's storage (`kestrav-` and its
+  // name), as a new C string (the caller frees it); 0 when there is none.
+  kv_page_stored: function(name) {
+    var text = null;
+    try {
+      text = localStorage.getItem('kestrav-' + UTF8ToString(name));
+    } catch (e) {
+    }
+    if (!text) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+  },
+
   // Says a text the game shows to whoever listens to the page (a screen reader).
   kv_page_say__deps: ['$kvPage'],
   kv_page_say: function(text) {

@@ -23,7 +23,14 @@ bool leads_nowhere(DWORD which) {
 bool use_parent_console() {
   const bool out = leads_somewhere(STD_OUTPUT_HANDLE);
   const bool err = leads_somewhere(STD_ERROR_HANDLE);
-  if (out && err) return !leads_nowhere(STD_ERROR_HANDLE);
+  if (out && err) {
+    if (!leads_nowhere(STD_ERROR_HANDLE)) return true;
+    // A console not (yet) ours, which kestrav.com handed on: the game takes it, and
+    // leaves Ctrl+C to kestrav.com, which closes the window. NUL stays nowhere.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+    SetConsoleCtrlHandler(nullptr, TRUE);
+    return !leads_nowhere(STD_ERROR_HANDLE);
+  }
   if (!AttachConsole(ATTACH_PARENT_PROCESS)) return err && !leads_nowhere(STD_ERROR_HANDLE);
   if (!out && std::freopen("CONOUT$", "w", stdout)) std::setvbuf(stdout, nullptr, _IONBF, 0);
   if (!err) std::freopen("CONOUT$", "w", stderr);

@@ -25,8 +25,10 @@ class Win32Backend final : public RealWindowBackend {
 
   ToneSink& tones() override { return voice_; }
   void watch_weapon(std::function<int()> digit) override { pads_.watch_weapon(std::move(digit)); }
+  std::string scale_lowered() const override { return window_.lowered(); }
 
  private:
+  void pads_follow(const KeyTable& table) override { pads_.follow(&table); }
   void take_events(KeyBuffer& keys) override { take_messages(&keys, 0); }
   void wait_paused(int ms) override;
   void show(const Screen& screen, const WindowOverlay& overlay) override {
@@ -36,7 +38,8 @@ class Win32Backend final : public RealWindowBackend {
   bool toggle_fullscreen() override { return window_.toggle_fullscreen(); }
   bool muted() const override { return voice_.muted(); }
   void set_muted(bool muted) override { voice_.set_muted(muted); }
-  void set_sound_paused(bool paused) override { voice_.set_paused(paused); }
+  // The game pauses or goes on (the sound with it).
+  void set_sound_paused(bool paused) override;
   std::string write_screenshot(const Screen& screen) override;
   // The window's messages (waiting up to `wait_ms` for the first); their keys go to
   // `keys` (nowhere while paused: nullptr).
@@ -48,6 +51,7 @@ class Win32Backend final : public RealWindowBackend {
   DibPicture picture_{window_.handle()};
   WaveOut voice_{game_clock_};
   XInputPads pads_;
+  bool paused_game_ = false;
 };
 
 }  // namespace kv

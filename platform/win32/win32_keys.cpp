@@ -43,6 +43,7 @@ PressedKey pressed_key(unsigned code) {
     default:
       if (code >= vk::f1 && code <= vk::f12) return PressedKey::function;
       if (code >= 'A' && code <= 'Z') return PressedKey::letter;
+      if (code >= '0' && code <= '9') return PressedKey::digit;
       return PressedKey::other;
   }
 }
@@ -52,6 +53,7 @@ KeyPress press_of(const Win32KeyMessage& message) {
   press.key = pressed_key(message.code);
   if (press.key == PressedKey::function) press.number = static_cast<int>(message.code - vk::f1 + 1);
   if (press.key == PressedKey::letter) press.number = static_cast<int>(message.code - 'A');
+  if (press.key == PressedKey::digit) press.number = static_cast<int>(message.code - '0');
   press.ctrl = message.ctrl;
   press.alt = message.alt;
   press.repeat = message.repeat;
@@ -63,6 +65,7 @@ KeyPress press_of(const Win32KeyMessage& message) {
 KeyTranslation Win32Keys::translate(const Win32KeyMessage& message) {
   if (message.kind == Win32KeyMessage::Kind::key_down) return translate_press(press_of(message));
   KeyTranslation out;
+  out.repeat = message.repeat;
   const auto unit = static_cast<char16_t>(message.code);
   if (unit >= 0xD800 && unit < 0xDC00) {
     high_surrogate_ = unit;

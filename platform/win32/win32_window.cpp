@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/failure_box.h"
 #include "platform/window/start_failure.h"
 #include "platform/window/window_fit.h"
 
@@ -78,9 +79,11 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   window_ = CreateWindowExW(0, kClassName, L"KESTRAVONDEL!", kWindowedStyle, place.left, place.top,
                             place.right - place.left, place.bottom - place.top, nullptr, nullptr,
                             instance, this);
-  if (!window_)
-    throw WindowStartFailure("cannot open the game's window (Windows error " +
-                             std::to_string(GetLastError()) + ")");
+  if (!window_) {
+    const std::string said = system_message(GetLastError());
+    throw WindowStartFailure("cannot open the game's window" +
+                             (said.empty() ? std::string() : ": " + said));
+  }
   if (settings.fullscreen) {
     GetWindowPlacement(window_, &windowed_);
     go_fullscreen();
@@ -88,14 +91,24 @@ Win32Window::Win32Window(const WindowSettings& settings) {
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
-  // A game or a replay runs as long as the window is open: the display stays on, as a
-  // film's would, and no screensaver starts.
-  SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
 }
 
 Win32Window::~Win32Window() {
-  SetThreadExecutionState(ES_CONTINUOUS);
+  keep_awake(false);
   DestroyWindow(window_);
+}
+
+// While the game plays, the display stays on, as a film's would, and no screensaver
+// starts; otherwise the system sleeps as it would without the game.
+void Win32Window::keep_awake(bool on) {
+  if (on == awake_) return;
+  awake_ = on;
+  SetThreadExecutionState(on ? ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED
+                             : ES_CONTINUOUS);
+}
+
+bool Win32Window::minimised() const {
+  return IsIconic(window_) != 0;
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -124,7 +137,8 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
       needs_picture_ = true;
       return 0;
     case WM_ACTIVATEAPP:
-      focus_change_ = wparam ? 1 : -1;
+      active_ = wparam != 0;
+      focus_change_ = active_ ? 1 : -1;
       return 0;
     case WM_GETMINMAXINFO: {
       const SIZE least = outer_size(kBaseWidth / 2, kBaseHeight / 2);
@@ -152,7 +166,8 @@ LRESULT Win32Window::handle_message(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_SYSKEYDOWN:
     case WM_CHAR: {
       KeyTranslation key = keys_.translate(key_message(message, wparam, lparam));
-      if (!key.keys.empty() || key.window_key != WindowKey::none) taken_.push_back(std::move(key));
+      if (!key.keys.empty() || key.window_key != WindowKey::none || !key.own_key.empty())
+        taken_.push_back(std::move(key));
       if (message == WM_SYSKEYDOWN && wparam == VK_F4) break;  // Alt+F4 closes the window
       return 0;
     }

@@ -13,7 +13,7 @@ namespace kv {
 // The game's window on the Win32 API: a resizable window of a whole multiple of
 // 640x480 (the settings' scale lowered to the largest that fits the desktop, without
 // one the largest that fits), centred on the monitor, or the whole monitor with no
-// cursor over it. The display stays awake while it is open. Its messages come out of
+// cursor over it. The display stays awake while the game plays in it. Its messages come out of
 // take_messages() as keys, and as the news that it was closed or needs its picture
 // again. Throws WindowStartFailure when it cannot be made.
 class Win32Window {
@@ -33,6 +33,11 @@ class Win32Window {
   // Whether the game's window lost or gained the focus (another program's window came
   // in front, or went) since the last call: -1 lost, 1 gained, 0 neither.
   int take_focus_change();
+  // The game's window is the one the keyboard and the controllers speak to.
+  bool active() const { return active_; }
+  bool minimised() const;
+  // Keeps the display and the machine awake, or lets them sleep again.
+  void keep_awake(bool on);
   // Switches between the window and the full screen; true when now on the full screen.
   bool toggle_fullscreen();
   int refresh_rate() const;
@@ -51,6 +56,8 @@ class Win32Window {
   bool closed_ = false;
   bool needs_picture_ = true;
   int focus_change_ = 0;
+  bool active_ = true;  // until Windows says otherwise
+  bool awake_ = false;  // kept awake
   bool fullscreen_ = false;
   WINDOWPLACEMENT windowed_{};
   std::string lowered_;

@@ -1,11 +1,10 @@
 #include "platform/win32/xinput_pads.h"
 
-#include <algorithm>
-
 namespace kv {
 
 namespace {
 
+static_assert(XInputSlots::kSlots == XUSER_MAX_COUNT);
 static_assert(XInputReading::kUp == XINPUT_GAMEPAD_DPAD_UP &&
               XInputReading::kDown == XINPUT_GAMEPAD_DPAD_DOWN &&
               XInputReading::kLeft == XINPUT_GAMEPAD_DPAD_LEFT &&
@@ -36,30 +35,24 @@ XInputPads::~XInputPads() {
   if (library_) FreeLibrary(library_);
 }
 
-bool XInputPads::any() const {
-  return std::any_of(pads_.begin(), pads_.end(), [](const auto& pad) { return pad.has_value(); });
-}
-
-KeyTranslation XInputPads::take(double now) {
+KeyTranslation XInputPads::take(double now, bool active) {
   KeyTranslation out;
   if (!get_state_) return out;
+  slots_.set_active(active);
   const bool search = now >= next_search_;
   if (search) next_search_ = now + kSearchEvery;
-  for (DWORD slot = 0; slot < pads_.size(); ++slot) {
-    std::optional<XInputReading>& pad = pads_[slot];
-    if (!pad && !search) continue;
+  for (int slot = 0; slot < XInputSlots::kSlots; ++slot) {
+    if (!slots_.plugged(slot) && !search) continue;
     XINPUT_STATE state{};
-    if (get_state_(slot, &state) != ERROR_SUCCESS) {
-      if (pad) keys_.let_go();
-      pad.reset();
+    if (get_state_(static_cast<DWORD>(slot), &state) != ERROR_SUCCESS) {
+      slots_.look(slot, std::nullopt, now, out);
       continue;
     }
-    const XInputReading reading{state.Gamepad.wButtons, state.Gamepad.sThumbLX,
-                                state.Gamepad.sThumbLY};
-    take_changes(pad.value_or(XInputReading{}), reading, now, keys_, out);
-    pad = reading;
+    slots_.look(
+        slot, XInputReading{state.Gamepad.wButtons, state.Gamepad.sThumbLX, state.Gamepad.sThumbLY},
+        now, out);
   }
-  for (std::string& key : keys_.repeats(now)) out.keys.push_back(std::move(key));
+  for (std::string& key : slots_.repeats(now)) out.keys.push_back(std::move(key));
   return out;
 }
 

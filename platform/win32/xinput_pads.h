@@ -4,9 +4,7 @@
 // (windows.h first: the others build on it)
 #include <xinput.h>
 
-#include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,22 +27,23 @@ class XInputPads {
   XInputPads(const XInputPads&) = delete;
   XInputPads& operator=(const XInputPads&) = delete;
 
-  // What the controllers did since the last look, at `now` seconds, with the repeats.
-  KeyTranslation take(double now);
+  // What the controllers did since the last look, at `now` seconds, with the repeats;
+  // nothing while the game's window is not the `active` one.
+  KeyTranslation take(double now, bool active);
   // Some controller is plugged in.
-  bool any() const;
-  void ask(KeyWait wait) { keys_.ask(wait); }
-  void watch_weapon(std::function<int()> digit) { keys_.watch_weapon(std::move(digit)); }
-  bool quit_held(double now) const { return keys_.quit_held(now); }
+  bool any() const { return slots_.any(); }
+  void ask(KeyWait wait) { slots_.ask(wait); }
+  void follow(const KeyTable* table) { slots_.follow(table); }
+  void watch_weapon(std::function<int()> digit) { slots_.watch_weapon(digit); }
+  bool quit_held(double now) const { return slots_.quit_held(now); }
 
  private:
   using GetState = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
 
   HMODULE library_ = nullptr;
   GetState get_state_ = nullptr;
-  std::array<std::optional<XInputReading>, XUSER_MAX_COUNT> pads_;  // nothing: not plugged in
   double next_search_ = 0.0;  // when the empty slots are read again
-  PadKeys keys_;
+  XInputSlots slots_;
 };
 
 }  // namespace kv

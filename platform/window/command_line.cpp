@@ -79,6 +79,16 @@ const Option kOptions[] = {
        c.whole_multiples = false;
        return std::nullopt;
      }},
+    {"fewer-flashes", "", "the picture flashes at most three times a second (remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.fewer_flashes = true;
+       return std::nullopt;
+     }},
+    {"all-flashes", "", "the picture as the game draws it (the default; remembered)",
+     [](CommandLine& c, std::string_view) -> std::optional<std::string> {
+       c.fewer_flashes = false;
+       return std::nullopt;
+     }},
     {"scale", "N", "the window N times 640x480, N from 1 to 8 (remembered)",
      [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
        c.scale = whole_number(v, 1, kLargestScale);
@@ -96,6 +106,22 @@ const Option kOptions[] = {
     {"mute", "", "start with the sound off (F9 turns it on)",
      [](CommandLine& c, std::string_view) -> std::optional<std::string> {
        c.mute = true;
+       return std::nullopt;
+     }},
+    {"speed", "N", "play at N percent of the game's speed, 50 to 100 (silent below 100)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       c.speed = whole_number(v, kSlowest, kFullSpeed);
+       if (!c.speed) return "--speed takes a whole number from 50 to 100, not " + quoted_text(v);
+       return std::nullopt;
+     }},
+    {"key", "KEY=GAME", "KEY gives the game GAME this run, e.g. --key x=space (repeatable)",
+     [](CommandLine& c, std::string_view v) -> std::optional<std::string> {
+       const std::optional<KeyRule> rule = rule_of(v, false);
+       const std::string fault = rule ? rule_fault(*rule) : "not KEY=GAME";
+       if (fault.empty())
+         c.keys.push_back(*rule);
+       else
+         c.key_warnings.push_back("--key " + quoted_text(v) + ": " + fault + " (left out)");
        return std::nullopt;
      }},
     {"record", "FILE", "record the game into FILE, for --replay",
@@ -166,6 +192,8 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
   if (c.replay_speed && c.replay_path.empty()) return failed("--replay-speed needs --replay");
   if (!c.name.empty() && c.action != CommandLine::Action::submit)
     return failed("--name needs --submit");
+  if (c.speed && !c.replay_path.empty())
+    return failed("--speed is for playing: a replay's is --replay-speed");
   if (!c.replay_path.empty() && !c.record_path.empty())
     return failed("--record and --replay cannot go together");
   return c;
@@ -182,8 +210,9 @@ std::string command_line_help() {
     text += left + std::string(o.help) + "\n";
   }
   text +=
-      "\nIn the game: Pause or F10 pauses, F9 turns the sound off and on, F12 saves a\n"
-      "screenshot, F11 or Alt+Enter switches between the window and the full screen.\n";
+      "\nIn the game: Pause or F10 pauses (and K then shows your keys, to change them),\n"
+      "F9 turns the sound off and on, F12 saves a screenshot, F11 or Alt+Enter switches\n"
+      "between the window and the full screen.\n";
   return text;
 }
 

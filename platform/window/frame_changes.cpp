@@ -19,11 +19,13 @@ PixelArea around(const PixelArea& a, const PixelArea& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// Runs (top to bottom, left to right) that lie one under the other, touching or
-// overlapping, become one strip: a sprite's edge, a falling shot.
-std::vector<PixelArea> strips_of(const std::vector<PixelArea>& runs) {
-  std::vector<PixelArea> strips;
-  std::vector<std::size_t> open;  // the strips that reach the row above
+// Runs (top to bottom) that lie one under the other, touching or overlapping, become
+// one strip in `strips`: a sprite's edge, a falling shot. `open` is room for the strips
+// that reach the row above.
+void strips_of(const std::vector<PixelArea>& runs, std::vector<PixelArea>& strips,
+               std::vector<std::size_t>& open) {
+  strips.clear();
+  open.clear();
   for (const PixelArea& r : runs) {
     std::erase_if(open, [&](std::size_t i) { return strips[i].y1 < r.y0 - 1; });
     const auto under = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
@@ -36,7 +38,6 @@ std::vector<PixelArea> strips_of(const std::vector<PixelArea>& runs) {
     open.push_back(strips.size());
     strips.push_back(r);
   }
-  return strips;
 }
 
 // The first pixel from x to x1 where the two rows differ, or x1 + 1: eight at a time
@@ -53,6 +54,18 @@ int next_change(const std::uint8_t* now, const std::uint8_t* was, int x, int x1)
 }
 
 }  // namespace
+
+// The runs in the order of their rows, each row's in the order they were found: one
+// count of the runs a row has, then each run put in its row's place (no sorting).
+const std::vector<PixelArea>& FrameChanges::top_to_bottom(const std::vector<PixelArea>& runs,
+                                                          int height) {
+  row_starts_.assign(static_cast<std::size_t>(height) + 1, 0);
+  for (const PixelArea& r : runs) ++row_starts_[static_cast<std::size_t>(r.y0) + 1];
+  for (std::size_t y = 1; y < row_starts_.size(); ++y) row_starts_[y] += row_starts_[y - 1];
+  ordered_.resize(runs.size());
+  for (const PixelArea& r : runs) ordered_[row_starts_[static_cast<std::size_t>(r.y0)]++] = r;
+  return ordered_;
+}
 
 void FrameChanges::narrow(const Screen& screen, const PixelArea& area,
                           std::vector<PixelArea>& runs) {
@@ -73,7 +86,7 @@ void FrameChanges::narrow(const Screen& screen, const PixelArea& area,
   }
 }
 
-std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
+const std::vector<PixelArea>& FrameChanges::take(const Screen& screen) {
   const int w = screen.width(), h = screen.height();
   std::optional<std::span<const ScreenChange>> changes;
   if (known_ && screen.serial() == serial_ && w == width_ && h == height_)
@@ -83,14 +96,15 @@ std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
   width_ = w;
   height_ = h;
   shown_ = screen.generation();
-  std::vector<PixelArea> parts;
+  std::vector<PixelArea>& parts = parts_;
+  parts.clear();
   if (!changes) {
     pixels_.assign(screen.pixels(), screen.pixels() + static_cast<std::size_t>(w) * h);
     if (w > 0 && h > 0) parts.push_back({0, 0, w - 1, h - 1});
     return parts;
   }
-  std::vector<PixelArea> areas;  // on the screen
-  areas.reserve(changes->size());
+  std::vector<PixelArea>& areas = areas_;  // on the screen
+  areas.clear();
   for (const ScreenChange& c : *changes)
     areas.push_back({std::max(c.area.x0, 0), std::max(c.area.y0, 0), std::min(c.area.x1, w - 1),
                      std::min(c.area.y1, h - 1)});
@@ -102,15 +116,15 @@ std::vector<PixelArea> FrameChanges::take(const Screen& screen) {
       __builtin_prefetch(screen.pixels() + at);
       __builtin_prefetch(pixels_.data() + at);
     }
-  std::vector<PixelArea> runs;
-  for (const PixelArea& a : areas) narrow(screen, a, runs);
-  std::sort(runs.begin(), runs.end(), [](const PixelArea& a, const PixelArea& b) {
-    return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0;
-  });
+  runs_.clear();
+  for (const PixelArea& a : areas) narrow(screen, a, runs_);
+  const std::vector<PixelArea>& runs = top_to_bottom(runs_, h);
   // Top to bottom, each strip joins the latest part it is cheaper to send with. A part
   // ending more rows above than one more part costs can no longer be that.
-  std::vector<std::size_t> open;  // the parts still worth trying
-  for (const PixelArea& a : strips_of(runs)) {
+  strips_of(runs, strips_, open_);
+  std::vector<std::size_t>& open = open_;  // the parts still worth trying
+  open.clear();
+  for (const PixelArea& a : strips_) {
     std::erase_if(open, [&](std::size_t i) { return parts[i].y1 + part_cost_ < a.y0; });
     bool joined = false;
     for (auto i = open.rbegin(); i != open.rend(); ++i) {

@@ -20,8 +20,9 @@ class FrameChanges {
   // `part_cost`: what one more part to send costs, in screen pixels drawn.
   explicit FrameChanges(int part_cost = 64) : part_cost_(part_cost) {}
 
-  // The changed parts of `screen` since the last call, which takes it as shown.
-  std::vector<PixelArea> take(const Screen& screen);
+  // The changed parts of `screen` since the last call, which takes it as shown (good
+  // until the next call).
+  const std::vector<PixelArea>& take(const Screen& screen);
   // The next take gives the whole screen.
   void forget() { known_ = false; }
   void set_part_cost(int pixels) { part_cost_ = pixels; }
@@ -31,7 +32,14 @@ class FrameChanges {
   // them.
   void narrow(const Screen& screen, const PixelArea& area, std::vector<PixelArea>& runs);
 
+  // `runs` (one row each, on a screen `height` rows high) ordered top to bottom.
+  const std::vector<PixelArea>& top_to_bottom(const std::vector<PixelArea>& runs, int height);
+
   int part_cost_;
+  // Kept from take to take, so that a frame allocates nothing.
+  std::vector<PixelArea> areas_, runs_, ordered_, strips_, parts_;
+  std::vector<int> row_starts_;
+  std::vector<std::size_t> open_;
   bool known_ = false;
   std::vector<std::uint8_t> pixels_;  // the screen's pixels as last taken
   int width_ = 0, height_ = 0;

@@ -1,7 +1,6 @@
 #include "platform/window/framebuffer_picture.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kv {
 
@@ -30,7 +29,7 @@ void FramebufferPicture::start_over(const WindowPixels& into, const Screen& scre
   changes_.set_part_cost(std::max(4, kPartCost / (layout_.scale_x * layout_.scale_y)));
   changes_.forget();
   fill({0, 0, into.width, into.height}, into.format.pixel(0, 0, 0));  // the bars
-  palette_ = screen.palette();
+  palette_ = shown_palette(screen, overlay_);
   colours_ = colours_of(palette_, into.format);
   fresh_ = true;
 }
@@ -46,8 +45,8 @@ const std::vector<BannerPiece::Rect>& FramebufferPicture::draw(const Screen& scr
       !fresh_ || into != into_ || screen.width() != screen_w_ || screen.height() != screen_h_;
   if (drew_whole_) start_over(into, screen);
   if (!into.pixels || into.width <= 0 || into.height <= 0) return sent_;
-  if (std::memcmp(palette_.data(), screen.palette().data(), sizeof palette_) != 0) {
-    palette_ = screen.palette();
+  if (palette_ != shown_palette(screen, overlay)) {
+    palette_ = shown_palette(screen, overlay);
     colours_ = colours_of(palette_, into.format);
   }
   std::uint8_t* picture = into.pixels + static_cast<std::ptrdiff_t>(layout_.y) * into.pitch +

@@ -1,5 +1,9 @@
 #include "platform/window/key_press.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/keyboard.h"
 
 namespace kv {
@@ -36,6 +40,35 @@ char extended_scan(const KeyPress& press) {
   }
 }
 
+// The PC's scan codes of the letters A to Z, which Alt with a letter gave after the 0.
+constexpr char kLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                   0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                   0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+// Alt with 1 to 9 gave 0x78 to 0x80 after the 0, Alt with 0 gave 0x81.
+constexpr int kAltOne = 0x78;
+
+// What Alt alone with the key gives, where the PC gave something of its own; nothing
+// else of the key then goes to the game.
+std::optional<std::vector<std::string>> with_alt(const KeyPress& press) {
+  if (!press.alt || press.ctrl) return std::nullopt;
+  switch (press.key) {
+    case PressedKey::letter:
+      if (press.number < 0 || press.number >= 26) return std::nullopt;
+      return std::vector<std::string>{extended_key(kLetterScans[press.number])};
+    case PressedKey::digit:
+      if (press.number < 0 || press.number > 9) return std::nullopt;
+      return std::vector<std::string>{
+          extended_key(static_cast<char>(kAltOne + (press.number + 9) % 10))};
+    case PressedKey::space:
+      return std::vector<std::string>{" "};
+    case PressedKey::function:
+      if (press.number == 4) return std::vector<std::string>{};
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 char control_character(const KeyPress& press) {
   if (press.alt && !press.ctrl) return 0;
   switch (press.key) {
@@ -57,27 +90,17 @@ char control_character(const KeyPress& press) {
   return 0;
 }
 
-WindowKey window_key(const KeyPress& press) {
+// The window's own key the press is, by its name; nothing when it is none.
+const NamedWindowKey* own_key(const KeyPress& press) {
   switch (press.key) {
     case PressedKey::enter:
-      return press.alt ? WindowKey::fullscreen : WindowKey::none;
+      return press.alt ? named_window_key(kOwnWindowKeys, "alt-enter") : nullptr;
     case PressedKey::pause:
-      return WindowKey::pause;
+      return named_window_key(kOwnWindowKeys, "pause");
     case PressedKey::function:
-      switch (press.number) {
-        case 9:
-          return WindowKey::mute;
-        case 10:
-          return WindowKey::pause;
-        case 11:
-          return WindowKey::fullscreen;
-        case 12:
-          return WindowKey::screenshot;
-        default:
-          return WindowKey::none;
-      }
+      return named_window_key(kOwnWindowKeys, "f" + std::to_string(press.number));
     default:
-      return WindowKey::none;
+      return nullptr;
   }
 }
 
@@ -85,8 +108,12 @@ WindowKey window_key(const KeyPress& press) {
 
 KeyTranslation translate_press(const KeyPress& press) {
   KeyTranslation out;
-  if (const WindowKey w = window_key(press); w != WindowKey::none) {
-    if (!press.repeat) out.window_key = w;
+  out.repeat = press.repeat;
+  if (const NamedWindowKey* own = own_key(press)) {
+    out.own_key = own->name;
+    if (!press.repeat) out.window_key = own->key;
+  } else if (std::optional<std::vector<std::string>> keys = with_alt(press)) {
+    out.keys = std::move(*keys);
   } else if (const char scan = extended_scan(press)) {
     out.keys.push_back(extended_key(scan));
   } else if (const char c = control_character(press)) {

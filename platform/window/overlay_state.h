@@ -23,6 +23,8 @@ class OverlayState {
   // own under the warnings still shown.
   void warn(std::string text);
   void set_paused(bool paused) { overlay_.paused = paused; }
+  // A screen of the window's own over the picture; empty: none.
+  void set_panel(std::string text) { overlay_.panel = std::move(text); }
   // The mark of a replay shown `speed` times as fast as it was played.
   void mark_replay(double speed);
   // The overlay at `now` (a notice gone once its time is up).

@@ -29,6 +29,7 @@ void RealWindowBackend::warn(const std::string& text) {
 }
 
 void RealWindowBackend::pump(KeyBuffer& keys) {
+  wait_ = keys.wait();
   if (tap_) tap_->pump_begins(keys, game_clock_.now());
   take_events(keys);
   if (pause_asked_) hold_paused();
@@ -43,6 +44,48 @@ void RealWindowBackend::hand_in(KeyBuffer* keys, const std::string& key) {
   } else {
     keys->push(key);
   }
+}
+
+void RealWindowBackend::set_run_keys(std::vector<KeyRule> run_rules) {
+  run_rules_ = std::move(run_rules);
+  follow_keys();
+}
+
+void RealWindowBackend::follow_keys() {
+  table_ = run_key_table(settings_.get(), run_rules_);
+  pads_follow(table_);
+}
+
+void RealWindowBackend::take_press(KeyBuffer* keys, const KeyTranslation& pressed) {
+  if (keys_screen_) {
+    if (keys_screen_->press(pressed))
+      overlay_.set_panel(keys_screen_->text());
+    else
+      close_keys_screen();
+    return;
+  }
+  if (paused_ && KeysScreen::opens(pressed)) return open_keys_screen();
+  take_given(keys, table_.apply(pressed, wait_));
+}
+
+void RealWindowBackend::open_keys_screen() {
+  keys_screen_.emplace(settings_.get().keys);
+  overlay_.set_panel(keys_screen_->text());
+}
+
+// The table as the screen left it is remembered, and holds from now on.
+void RealWindowBackend::close_keys_screen() {
+  WindowSettings s = settings_.get();
+  s.keys = keys_screen_->rules();
+  settings_.change(s);
+  keys_screen_.reset();
+  overlay_.set_panel("");
+  follow_keys();
+}
+
+void RealWindowBackend::take_given(KeyBuffer* keys, const KeyTranslation& given) {
+  act_on(given.window_key);
+  for (const std::string& key : given.keys) hand_in(keys, key);
 }
 
 std::optional<double> RealWindowBackend::catch_up(const RunPosition& at,
@@ -108,7 +151,9 @@ void RealWindowBackend::focus_gained() {
 }
 
 bool RealWindowBackend::overlay_changed() {
-  const WindowOverlay& now = overlay_.at(seconds_now());
+  WindowOverlay now = overlay_.at(seconds_now());
+  if (settings_.get().fewer_flashes && screen_)
+    now.palette = flash_limit_.follow(screen_->palette(), seconds_now());
   if (now == shown_overlay_) return false;
   shown_overlay_ = now;
   return true;

@@ -6,6 +6,8 @@
 #include "platform/clock/clock.h"
 #include "platform/clock/scaled_clock.h"
 #include "platform/replay/key_tap.h"
+#include "platform/window/flash_limit.h"
+#include "platform/window/keys_screen.h"
 #include "platform/window/overlay_state.h"
 #include "platform/window/remembered_settings.h"
 #include "platform/window/show_schedule.h"
@@ -21,13 +23,16 @@ namespace kv {
 // once per display refresh: at a wait's start at once, at a point in passing only
 // when nothing was shown for a while (ShowSchedule).
 //
-// The window's own keys act here and never reach the game: the full screen, mute
-// (remembered), screenshot, and the pause, which stops the game's clock and the sound
-// and holds the game inside the event pump, the banner over the picture, until the
-// same key. Another window taking the focus pauses the game the same way until the
-// focus comes back (unless the settings say not to). What the window says (where a
-// screenshot went, the sound off or on) and what the game warns of show over the
-// picture for a while, and a replay's mark all the while it runs.
+// The player's key table moves the keyboard's keys here, the window's own among them;
+// the controllers follow it too. K while paused opens the keys screen over the picture
+// (KeysScreen), which changes the remembered table. The window's own keys act here and never reach
+// the game: the full screen, mute (remembered), screenshot, and the pause, which stops the game's
+// clock and the sound and holds the game inside the event pump, the banner over the picture, until
+// the same key. Another window taking the focus pauses the game the same way until the focus comes
+// back (unless the settings say not to). With fewer flashes the picture's colours are softened
+// (FlashLimit), the screenshots left as the game drew them. What the window says (where a
+// screenshot went, the sound off or on) and what the game warns of show over the picture for a
+// while, and a replay's mark all the while it runs.
 class RealWindowBackend : public WindowBackend {
  public:
   Clock& clock() override { return game_clock_; }
@@ -42,6 +47,7 @@ class RealWindowBackend : public WindowBackend {
   void set_speed(double speed) final;
   void mark_replay(double speed) final { overlay_.mark_replay(speed); }
   void show_warning(const std::string& text) final { overlay_.warn(text); }
+  void set_run_keys(std::vector<KeyRule> run_rules) final;
 
  protected:
   // A change the player makes to the window's settings (the full screen) is
@@ -56,6 +62,10 @@ class RealWindowBackend : public WindowBackend {
   // paused (`keys` nullptr) to the tap alone, which may end a replay.
   void hand_in(KeyBuffer* keys, const std::string& key);
   void act_on(WindowKey key);
+  // A keyboard's press: moved by the player's key table, then acted on and handed in.
+  void take_press(KeyBuffer* keys, const KeyTranslation& pressed);
+  // What is already the game's (a controller's, which follows the table itself).
+  void take_given(KeyBuffer* keys, const KeyTranslation& given);
   // Another window took the focus; the focus came back.
   void focus_lost();
   void focus_gained();
@@ -69,7 +79,9 @@ class RealWindowBackend : public WindowBackend {
   ScaledClock game_clock_{real_clock_};
 
  private:
-  // The system's side. The events waiting, their keys handed in to `keys`, the
+  // The system's side. Its controllers follow the player's table from now on.
+  virtual void pads_follow(const KeyTable& table) = 0;
+  // The events waiting, their keys handed in to `keys`, the
   // window's keys acted on; throws ProgramEnd when the window was closed.
   virtual void take_events(KeyBuffer& keys) = 0;
   // While paused: waits up to `ms` for events, their keys going nowhere (the window's
@@ -93,6 +105,14 @@ class RealWindowBackend : public WindowBackend {
   bool overlay_changed();
 
   KeyTap* tap_ = nullptr;
+  void follow_keys();
+  void open_keys_screen();
+  void close_keys_screen();
+
+  std::vector<KeyRule> run_rules_;
+  KeyTable table_;
+  std::optional<KeysScreen> keys_screen_;  // shown over the paused game
+  KeyWait wait_ = KeyWait::play;           // what the game's key reads wait for, as last seen
   double start_time_of_day_ = 0.0;
   ShowSchedule schedule_{1.0 / 60};
   bool window_needs_picture_ = true;  // exposed, resized, or its targets were lost
@@ -101,6 +121,7 @@ class RealWindowBackend : public WindowBackend {
   bool paused_ = false;
   bool paused_by_focus_ = false;  // the pause goes when the focus comes back
   OverlayState overlay_;
+  FlashLimit flash_limit_;  // with fewer flashes, the colours shown
   WindowOverlay shown_overlay_;
 };
 

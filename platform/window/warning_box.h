@@ -19,4 +19,8 @@ std::vector<std::string> wrapped_lines(std::string_view text, std::size_t width,
 // centred below where a notice shows.
 std::vector<BannerPiece> warning_box(const PresentLayout& layout, std::string_view text);
 
+// A screen of the window's own over the picture (the keys screen): its lines as they
+// are laid out (cut at the box's width), white in the same box, over the play area.
+std::vector<BannerPiece> panel_box(const PresentLayout& layout, std::string_view text);
+
 }  // namespace kv

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/window/key_table.h"
 
 namespace kv {
 
@@ -18,8 +20,14 @@ class WindowBackend : public Backend {
   virtual void show_warning(const std::string& text) { (void)text; }
   // The game shown is a replay at `speed`: the window marks it so.
   virtual void mark_replay(double speed) { (void)speed; }
+  // The player's key table for the keyboard and the controllers: the remembered key
+  // lines, with `run_rules` (the command line's, for this run) over them.
+  virtual void set_run_keys(std::vector<KeyRule> run_rules) { (void)run_rules; }
   // The digit key (1 to 7) of the weapon the game has, for controls that step from it.
   virtual void watch_weapon(std::function<int()> digit) { (void)digit; }
+  // Why the window's scale was lowered to fit the desktop, in one line; empty when it
+  // was not.
+  virtual std::string scale_lowered() const { return {}; }
   // Once the game has ended: why the machine ended it by failing (the display lost), in
   // one line; empty when it did not.
   virtual std::string machine_failure() const { return {}; }

@@ -56,7 +56,7 @@ std::string shortened(std::string text) {
 OverlayPieces overlay_pieces(const PresentLayout& l, const WindowOverlay& overlay) {
   OverlayPieces out;
   const int unit = std::max(1, l.width / kPlayWidth);  // window pixels per play screen pixel
-  if (overlay.paused) add(out, pause_banner(l));
+  if (overlay.paused && overlay.panel.empty()) add(out, pause_banner(l));
   if (!overlay.notice.empty()) {
     TextBoxLook look;
     look.dot = unit;
@@ -69,6 +69,7 @@ OverlayPieces overlay_pieces(const PresentLayout& l, const WindowOverlay& overla
                       look));
   }
   if (!overlay.warning.empty()) add(out, warning_box(l, lines_in_code_page(overlay.warning)));
+  if (!overlay.panel.empty()) add(out, panel_box(l, lines_in_code_page(overlay.panel)));
   if (!overlay.mark.empty()) {
     TextBoxLook look;
     look.tall_font = false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/window/present_layout.h"
 #include "platform/window/text_box.h"
 
@@ -16,8 +19,17 @@ struct WindowOverlay {
   std::string notice;   // UTF-8, one line; empty: none
   std::string mark;     // UTF-8, a few characters; empty: none
   std::string warning;  // UTF-8, wrapped into lines; empty: none
+  std::string panel;    // a screen of the window's own (the keys screen), lines; empty: none
+  // The colours the picture is shown in, softened (fewer flashes); none: the screen's.
+  std::optional<std::array<Rgb, 256>> palette;
   bool operator==(const WindowOverlay&) const = default;
 };
+
+// The colours `screen` is shown in under `overlay`.
+inline const std::array<Rgb, 256>& shown_palette(const Screen& screen,
+                                                 const WindowOverlay& overlay) {
+  return overlay.palette ? *overlay.palette : screen.palette();
+}
 
 // The overlay as filled rectangles over the picture of `layout`, and the boxes they
 // lie in (what the window must send again when it lays them over).
@@ -30,7 +42,8 @@ struct OverlayPieces {
 // centred just under the status row; one too long for the picture keeps its start and
 // its end, "..." between them. The mark is in the 8x8 font in the picture's bottom right
 // corner, below where the ship flies. The warning is in lines below the notice
-// (warning_box). Characters outside code page 437 show as "?".
+// (warning_box); the panel over the play area, the banner not drawn under it. Characters
+// outside code page 437 show as "?".
 OverlayPieces overlay_pieces(const PresentLayout& layout, const WindowOverlay& overlay);
 
 }  // namespace kv

@@ -13,13 +13,6 @@ namespace kv {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 // A switch's value: "yes" or "no".
 bool yes_or_no(std::string_view value, bool& out) {
   if (value != "yes" && value != "no") return false;
@@ -37,6 +30,7 @@ bool take_line(std::string_view line, WindowSettings& s) {
   if (name == "muted") return yes_or_no(value, s.muted);
   if (name == "pause_unfocused") return yes_or_no(value, s.pause_unfocused);
   if (name == "whole_multiples") return yes_or_no(value, s.whole_multiples);
+  if (name == "fewer_flashes") return yes_or_no(value, s.fewer_flashes);
   if (name == "scale") {
     if (value == "auto") {
       s.scale.reset();
@@ -44,6 +38,11 @@ bool take_line(std::string_view line, WindowSettings& s) {
     }
     s.scale = whole_number(value, 1, kLargestScale);
     return s.scale.has_value();
+  }
+  if (name == "speed") {
+    const std::optional<int> v = whole_number(value, kSlowest, kFullSpeed);
+    if (v) s.speed = *v;
+    return v.has_value();
   }
   if (name == "volume") {
     const std::optional<int> v = whole_number(value, 0, kLoudest);
@@ -62,6 +61,15 @@ SettingsText parse_window_settings(std::string_view text) {
     const std::string_view l = trimmed(text.substr(0, newline));
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     if (l.empty() || l.front() == '#') continue;
+    if (const std::optional<KeyLine> key = read_key_line(l)) {
+      if (key->rule) {
+        parsed.settings.keys.push_back(*key->rule);
+      } else {
+        parsed.settings.key_lines_left_out.emplace_back(l);
+        parsed.key_warnings.push_back(key_line_warning(number, l, key->fault));
+      }
+      continue;
+    }
     if (!take_line(l, parsed.settings)) {
       parsed.settings = WindowSettings{};
       parsed.bad_line = number;
@@ -90,6 +98,8 @@ SettingsRead read_window_settings(const std::filesystem::path& file) {
   }
   read.settings = parsed.settings;
   read.found = true;
+  for (const std::string& w : parsed.key_warnings)
+    read.key_warnings.push_back("the settings in " + utf8_text(file) + ", " + w);
   return read;
 }
 
@@ -101,7 +111,10 @@ std::string window_settings_text(const WindowSettings& s) {
        << "volume = " << s.volume << "\n"
        << "muted = " << (s.muted ? "yes" : "no") << "\n"
        << "pause_unfocused = " << (s.pause_unfocused ? "yes" : "no") << "\n"
-       << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n";
+       << "whole_multiples = " << (s.whole_multiples ? "yes" : "no") << "\n"
+       << "speed = " << s.speed << "\n"
+       << "fewer_flashes = " << (s.fewer_flashes ? "yes" : "no") << "\n";
+  text << key_lines_text(s.keys, s.key_lines_left_out);
   return text.str();
 }
 
@@ -120,7 +133,14 @@ WindowSettings with_command_line(WindowSettings s, const CommandLine& c) {
   if (c.scale) s.scale = c.scale;
   if (c.volume) s.volume = *c.volume;
   if (c.whole_multiples) s.whole_multiples = *c.whole_multiples;
+  if (c.fewer_flashes) s.fewer_flashes = *c.fewer_flashes;
   return s;
+}
+
+KeyTable run_key_table(const WindowSettings& s, const std::vector<KeyRule>& run_rules) {
+  std::vector<KeyRule> rules = s.keys;
+  rules.insert(rules.end(), run_rules.begin(), run_rules.end());
+  return KeyTable(rules);
 }
 
 }  // namespace kv

@@ -349,7 +349,8 @@ TEST_F(SaveLoad, ASaveTheSystemRefusesSaysSoAndKeepsTheGame) {
   blocked.s().enemy_speed = 0.71234567f;
   const std::string before = blocked.unsaved_state();
   blocked.save("Ann");
-  EXPECT_EQ(blocked.last_line(), "The game could not be saved: Not a directory.");
+  EXPECT_EQ(blocked.last_line(),
+            "The game could not be saved: C:\\Ann.sav: its folder is no folder.");
   EXPECT_EQ(blocked.s().enemy_speed, 0.71234567f);
   EXPECT_EQ(blocked.unsaved_state(), before);
   EXPECT_EQ(blocked.row(1).substr(0, 9), "Energy: 7");

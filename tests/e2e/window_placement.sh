@@ -2,7 +2,7 @@
 # The window starts wholly on the desktop, under a window manager on a 1600x1200
 # screen: `--scale 8` (5120x3840) is lowered to the largest whole multiple that fits,
 # 1280x960, with one line saying so, and so is the remembered scale 8 at the next,
-# plain start; a window of the largest size that fits is what a start without any scale
+# plain start, without a word (the scale stays remembered as asked); a window of the largest size that fits is what a start without any scale
 # opens. The window's class is the one the menu entry names.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -63,7 +63,9 @@ grep -q "^scale = 8$" "$work/config/kestravondel/settings" ||
 game_launch SDL_AUDIODRIVER=dummy
 wholly_on_screen 1280 960 "the remembered scale 8"
 game_close
-said "$lowered" "the remembered scale 8"
+said "" "the remembered scale 8"
+grep -q "^scale = 8$" "$work/config/kestravondel/settings" ||
+  { echo "the scale 8 is no longer remembered as asked"; cat "$work/config/kestravondel/settings"; exit 1; }
 
 rm "$work/config/kestravondel/settings"
 game_launch SDL_AUDIODRIVER=dummy

@@ -42,6 +42,12 @@ int HeadlessRun::run(const std::vector<std::string>& args) {
   const std::string err_file = path(".stderr").string();
   std::vector<std::string> argv_text;
   if (run_time_limit_) argv_text = {"timeout", "-s", "KILL", std::to_string(*run_time_limit_)};
+#if !defined(__SANITIZE_ADDRESS__)
+  if (memory_limit_) {
+    argv_text.emplace_back("prlimit");
+    argv_text.push_back("--as=" + std::to_string(*memory_limit_));
+  }
+#endif
   argv_text.emplace_back(KESTRAV_HEADLESS_BIN);
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -101,6 +107,22 @@ std::optional<double> state_number(std::string_view json, std::string_view field
   const auto [ptr, ec] = std::from_chars(first, json.data() + json.size(), v);
   if (ec != std::errc{}) return std::nullopt;
   return v;
+}
+
+std::string as_format_3(std::string_view recording) {
+  std::string out;
+  while (!recording.empty()) {
+    const std::size_t end = recording.find('\n');
+    std::string_view line = recording.substr(0, end == std::string_view::npos ? end : end + 1);
+    recording.remove_prefix(line.size());
+    if (line.starts_with("saved ") || line.starts_with("not-saved ")) continue;
+    if (line.starts_with("version 4 ")) {
+      out += "version 3 ";
+      line.remove_prefix(10);
+    }
+    out += line;
+  }
+  return out;
 }
 
 }  // namespace kv::test

@@ -34,6 +34,9 @@ class HeadlessRun {
   // Runs from now on are killed after this many seconds (status 137), so that a run
   // that hangs fails its test instead of holding it up.
   void limit_run_time(int seconds) { run_time_limit_ = seconds; }
+  // Runs from now on may map at most this many bytes of memory in all (under the address
+  // sanitizer, which maps far more for itself, no limit is set).
+  void limit_memory(std::size_t bytes) { memory_limit_ = bytes; }
   // Runs from now on have TMPDIR set to this instead of the run directory's "tmp".
   void set_temp_folder(std::string folder) { temp_folder_ = std::move(folder); }
   const std::string& err() const { return err_; }
@@ -42,6 +45,7 @@ class HeadlessRun {
   std::filesystem::path dir_;
   std::optional<std::size_t> file_size_limit_;
   std::optional<int> run_time_limit_;
+  std::optional<std::size_t> memory_limit_;
   std::optional<std::string> temp_folder_;
   std::string out_;
   std::string err_;
@@ -49,5 +53,9 @@ class HeadlessRun {
 
 // A number field of a state dump ("ship_x": 15 -> 15); nothing when it is missing.
 std::optional<double> state_number(std::string_view json, std::string_view field);
+
+// A recording of this build as the build of format 3 made it: its version line says 3
+// and it holds no saved or not-saved lines (that build noted no saves; the rest is alike).
+std::string as_format_3(std::string_view recording);
 
 }  // namespace kv::test

@@ -131,6 +131,43 @@ TEST(HeadlessFaults, EveryOutputIsCheckedBeforeTheRunWithTheReason) {
   EXPECT_EQ(lines_of(r.err()), 4) << "each once: " << r.err();
 }
 
+// Two files of one run that are one, one of them written, are refused before the run
+// starts, with one line naming both, and neither is touched.
+TEST(HeadlessFaults, OutputsThatWouldDestroyEachOtherAreRefusedBeforeTheRun) {
+  HeadlessRun r;
+  r.write("keys.txt", "0.1 n\n0.5 q\n");
+  ASSERT_EQ(r.run({"--keys", "keys.txt", "--record", "b.rec"}), 0) << r.err();
+  const std::string recording = r.read("b.rec");
+  r.write("x", "the player's own file\n");
+  std::filesystem::create_symlink("x", r.path("link-to-x"));
+  std::filesystem::create_hard_link(r.path("x"), r.path("hard-x"));
+  std::filesystem::create_hard_link(r.path("keys.txt"), r.path("hard-keys"));
+  std::filesystem::create_directory(r.path("sub"));
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--replay", "b.rec", "--state", "b.rec"},
+       "--replay \"b.rec\" and --state \"b.rec\" name one file"},
+      {{"--keys", "keys.txt", "--state", "x", "--record", "x"},
+       "--record \"x\" and --state \"x\" name one file"},
+      {{"--keys", "keys.txt", "--snap", "0.2:x", "--state", "x"},
+       "--state \"x\" and --snap \"x\" name one file"},
+      {{"--keys", "keys.txt", "--sound-log", "sub/../x", "--state", "link-to-x"},
+       "--state \"link-to-x\" and --sound-log \"sub/../x\" name one file"},
+      {{"--keys", "keys.txt", "--record", "hard-x", "--state", "x"},
+       "--record \"hard-x\" and --state \"x\" name one file"},
+      {{"--keys", "keys.txt", "--state", "hard-keys"},
+       "--keys \"keys.txt\" and --state \"hard-keys\" name one file"},
+  };
+  for (const auto& [args, says] : cases) {
+    SCOPED_TRACE(says);
+    EXPECT_EQ(r.run(args), 2);
+    expect_one_clean_line(r.err());
+    EXPECT_NE(r.err().find(says), std::string::npos) << r.err();
+    EXPECT_EQ(r.read("x"), "the player's own file\n");
+    EXPECT_EQ(r.read("b.rec"), recording);
+    EXPECT_EQ(r.read("keys.txt"), "0.1 n\n0.5 q\n");
+  }
+}
+
 TEST(HeadlessFaults, ARunWaitingForAKeyEndsTenMinutesAfterTheScriptsLastKey) {
   const std::vector<std::pair<const char*, double>> cases = {
       {"", 0},             // the question, asked at the start, waits for ever

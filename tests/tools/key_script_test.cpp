@@ -36,7 +36,7 @@ TEST(KeyScript, EachLineGivesTheKeysPollKeyReturns) {
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::vector<ScriptedKey> keys = parse_key_script(c.line).keys;
+    const std::vector<ScriptedKey> keys = one_key_each(parse_key_script(c.line).keys);
     ASSERT_EQ(keys.size(), c.keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
       EXPECT_EQ(keys[i].time_s, c.time_s);
@@ -136,15 +136,16 @@ TEST(KeyScript, ARecordingsLinesSayWhenEachKeyCameAndHowTheRunEnded) {
                                             "# nothing else\n");
   EXPECT_TRUE(script.has_version);
   EXPECT_DOUBLE_EQ(*script.start_time_of_day, 86398.07);
-  ASSERT_EQ(script.keys.size(), 5u);
-  EXPECT_EQ(script.keys[0].key, "n");
-  EXPECT_EQ(script.keys[0].read, 17u);
-  EXPECT_EQ(script.keys[2].key, "b");
-  EXPECT_EQ(script.keys[2].read, 140u);
-  EXPECT_EQ(script.keys[3].key, "@");  // a plain key by time
-  EXPECT_FALSE(script.keys[3].read);
-  EXPECT_EQ(script.keys[4].key, "@");
-  EXPECT_EQ(script.keys[4].read, 150u);
+  const std::vector<ScriptedKey> keys = one_key_each(script.keys);
+  ASSERT_EQ(keys.size(), 5u);
+  EXPECT_EQ(keys[0].key, "n");
+  EXPECT_EQ(keys[0].read, 17u);
+  EXPECT_EQ(keys[2].key, "b");
+  EXPECT_EQ(keys[2].read, 140u);
+  EXPECT_EQ(keys[3].key, "@");  // a plain key by time
+  EXPECT_FALSE(keys[3].read);
+  EXPECT_EQ(keys[4].key, "@");
+  EXPECT_EQ(keys[4].read, 150u);
   ASSERT_EQ(script.skips.size(), 1u);
   EXPECT_EQ(script.skips[0].wait, 900u);
   EXPECT_EQ(script.skips[0].to_s, 7.0000000000000018);  // to the last bit
@@ -182,7 +183,8 @@ TEST(KeyScript, ABadRecordingLineIsReportedWithItsNumber) {
 }
 
 TEST(KeyScript, ScriptCharactersAreThePCsCodePageBytes) {
-  const auto keys = parse_key_script("1 \xc3\xa9\n2 \"\xc3\x84 \xe2\x96\x88\"\n").keys;
+  const auto keys =
+      one_key_each(parse_key_script("1 \xc3\xa9\n2 \"\xc3\x84 \xe2\x96\x88\"\n").keys);
   ASSERT_EQ(keys.size(), 4u);
   EXPECT_EQ(keys[0].key, "\x82");  // é
   EXPECT_EQ(keys[1].key, "\x8e");  // Ä

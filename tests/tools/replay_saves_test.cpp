@@ -88,7 +88,7 @@ TEST(ReplaySaves, ARecordingOfTheEarlierFormatReadsThePlayersFolder) {
   put_players_save(r);
   const auto before = files_below(r, "data");
   ASSERT_EQ(record_keys(r, std::string(kLoadAnn) + "3 q\n"), 0) << r.err();
-  std::string old = r.read("rec.txt");
+  std::string old = as_format_3(r.read("rec.txt"));
   old.replace(old.find("version 3 "), 10, "version 1 ");
   const std::size_t loaded = old.find("\nloaded ");
   ASSERT_NE(loaded, std::string::npos) << old;

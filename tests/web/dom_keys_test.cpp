@@ -17,7 +17,7 @@ struct Case {
   DomKeyPress press;
   std::vector<std::string> keys;
   bool taken;
-  PageKey page_key = PageKey::none;
+  WindowKey page_key = WindowKey::none;
 };
 
 class DomKeys : public ::testing::TestWithParam<Case> {};
@@ -25,9 +25,9 @@ class DomKeys : public ::testing::TestWithParam<Case> {};
 TEST_P(DomKeys, GiveTheKeyValuesThePcGave) {
   const Case& c = GetParam();
   const DomKeyMeaning m = dom_key_meaning(c.press);
-  EXPECT_EQ(m.keys, c.keys) << c.what;
+  EXPECT_EQ(m.translation.keys, c.keys) << c.what;
   EXPECT_EQ(m.taken, c.taken) << c.what;
-  EXPECT_EQ(m.page_key, c.page_key) << c.what;
+  EXPECT_EQ(m.translation.window_key, c.page_key) << c.what;
 }
 
 const Case kCases[] = {
@@ -50,18 +50,21 @@ const Case kCases[] = {
     {"the pound sign", {.key = "\xC2\xA3"}, {"\x9C"}, true},
     {"a character the PC lacks", {.key = "\xE2\x82\xAC"}, {}, true},
     {"AltGr's character", {.key = "@", .ctrl = true, .alt = true}, {"@"}, true},
-    {"F11", {.key = "F11"}, {}, true, PageKey::fullscreen},
-    {"Alt+Enter", {.key = "Enter", .alt = true}, {}, true, PageKey::fullscreen},
+    {"F11", {.key = "F11"}, {}, true, WindowKey::fullscreen},
+    {"Alt+Enter", {.key = "Enter", .alt = true}, {}, true, WindowKey::fullscreen},
     {"a held F11 switches once", {.key = "F11", .repeat = true}, {}, true},
-    {"Pause", {.key = "Pause"}, {}, true, PageKey::pause},
-    {"F10 pauses too", {.key = "F10"}, {}, true, PageKey::pause},
+    {"Pause", {.key = "Pause"}, {}, true, WindowKey::pause},
+    {"F10 pauses too", {.key = "F10"}, {}, true, WindowKey::pause},
     {"a held F10 pauses once", {.key = "F10", .repeat = true}, {}, true},
-    {"F9 mutes", {.key = "F9"}, {}, true, PageKey::mute},
-    {"F12 takes a picture", {.key = "F12"}, {}, true, PageKey::screenshot},
+    {"F9 mutes", {.key = "F9"}, {}, true, WindowKey::mute},
+    {"F12 takes a picture", {.key = "F12"}, {}, true, WindowKey::screenshot},
     {"Ctrl+R stays the browser's", {.key = "r", .ctrl = true}, {}, false},
     {"a shortcut with the system key", {.key = "c", .meta = true}, {}, false},
     {"Tab stays the page's", {.key = "Tab"}, {}, false},
-    {"F5 stays the browser's", {.key = "F5"}, {}, false},
+    {"F5 stays the browser's, its value for a key table",
+     {.key = "F5"},
+     {extended_key('?')},
+     false},
     {"Shift alone", {.key = "Shift"}, {}, false},
     {"a dead key", {.key = "Dead"}, {}, false},
 };

@@ -142,3 +142,18 @@ test('a gamepad: B answers n, A fires, the left shoulder steps the weapon down, 
   assert.equal(await waitFor('the end', () => note(page, 'ended')), 'You have left the game. Play again Save recording');
   await page.close();
 });
+
+test('a gamepad types a name: up chooses the letter at the line\'s end, A takes it, X ends the name', async () => {
+  const page = await openGame(suite.browser, suite.server.url, { before: fakeGamepad });
+  await rowStarting(page, 'the question', 'Do you need Instructions?');
+  const status = async () => (await canvasRows(page, 1))[0];
+  await padTapUntil(page, 1, 'the play screen', status, (row) => row.startsWith('Energy:'));
+  await page.keyboard.press('s');
+  const prompt = async () => (await canvasRows(page, 1, 2, 3, 4)).find((row) => row.includes('What is your name?')) ?? '';
+  await waitUntil('the name asked for', prompt, (row) => row !== '');
+  for (const i of [12, 12, 0, 12]) await padTap(page, i);  // A, then B; taken; B again
+  await waitUntil('the name typed', prompt, (row) => /What is your name\? +BB( |$)/.test(row));
+  await padTap(page, 2);
+  await waitUntil('the name ended', prompt, (row) => row === '');
+  await page.close();
+});

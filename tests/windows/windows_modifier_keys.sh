@@ -3,7 +3,8 @@
 # and in kestrav.exe under wine, as on the PC: both play recorded, the keys pressed in
 # play (Ctrl+Space, Ctrl+1, Ctrl+0, Alt+Q, Alt+1, Alt+S, Ctrl+Q, then Q), and the keys
 # their recordings hold from the play screen on are the same: a space for Ctrl+Space,
-# Ctrl+Q's control code, nothing for the rest; Alt+Q does not quit, Q does.
+# nothing for Ctrl with a digit, the PC's extended values for Alt+Q, Alt+1 and Alt+S,
+# Ctrl+Q's control code; Alt+Q does not quit, Q does.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../e2e/lib/replay.sh
@@ -46,5 +47,5 @@ windows="$(played_keys "$files/windows.rec")"
 echo "the Linux window's keys in play: $(tr '\n' ' ' <<<"$linux")"
 echo "kestrav.exe's keys in play: $(tr '\n' ' ' <<<"$windows")"
 [ "$linux" = "$windows" ] || { echo "the recordings differ"; exit 1; }
-[ "$(tr '\n' ' ' <<<"$linux")" = "space ctrl-q q " ] ||
-  { echo "expected the keys: space ctrl-q q"; exit 1; }
+[ "$(tr '\n' ' ' <<<"$linux")" = "space 0x0010 0x0078 0x001f ctrl-q q " ] ||
+  { echo "expected the keys: space 0x0010 0x0078 0x001f ctrl-q q"; exit 1; }

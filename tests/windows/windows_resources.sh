@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # kestrav.exe carries what Explorer and the taskbar show of it: an icon group (icon 1,
 # which the window's class names) of the game's icon at 16, 24, 32, 48 and 256 pixels,
-# and a version resource naming the product, its version and what it is. Under wine
+# a version resource naming the product, its version, what it is, who made it and its
+# copyright, and a manifest asking for Common Controls 6 (themed message boxes), no
+# elevation, and naming the Windows versions it is made for. roza.exe is a windowed
+# program (no console window flashes up) with the icon and a version resource. Under wine
 # the window shows that icon (wine hands the class's icon to X as _NET_WM_ICON): the
 # game's grey rim is in it.
 set -euo pipefail
@@ -43,6 +46,31 @@ texts="$(strings -el "$exe")"
 for want in ProductName KESTRAVONDEL! ProductVersion "$version" FileDescription; do
   grep -qxF -- "$want" <<<"$texts" || { echo "the version resource has no \"$want\""; exit 1; }
 done
+for want in CompanyName LegalCopyright "the KESTRAVONDEL! developers"; do
+  grep -qxF -- "$want" <<<"$texts" || { echo "the version resource has no \"$want\""; exit 1; }
+done
+manifest="$(strings -a "$exe")"
+for want in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+  '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' \
+  '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'; do
+  grep -qF -- "$want" <<<"$manifest" || { echo "the manifest has no $want"; exit 1; }
+done
+echo "manifest: Common Controls 6, run as invoked, made for Windows 10 and 11 among others"
+
+roza="${KESTRAV_WINDOWS_DIR}/roza.exe"
+roza_headers="$("$objdump" -p "$roza")"
+grep -q "Subsystem.*(Windows GUI)" <<<"$roza_headers" || { echo "roza.exe opens a console window"; exit 1; }
+roza_types="$(sed -n '/The .rsrc Resource Directory section/,/Resources start/p' <<<"$roza_headers" |
+  awk '/^[0-9a-f]+   Entry: ID:/ { sub(",", "", $4); print $4 }')"
+for type in 0x000003 0x00000e 0x000010; do
+  grep -qx "$type" <<<"$roza_types" || { echo "roza.exe has no resource of type $type"; exit 1; }
+done
+roza_texts="$(strings -el "$roza")"
+for want in roza.exe "$version" CompanyName LegalCopyright; do
+  grep -qxF -- "$want" <<<"$roza_texts" || { echo "roza.exe's version resource has no \"$want\""; exit 1; }
+done
+echo "roza.exe: windowed, with the icon and version $version"
+
 echo "version resource: KESTRAVONDEL! $version"
 
 # shellcheck source=../e2e/lib/game.sh

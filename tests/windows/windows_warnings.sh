@@ -5,7 +5,8 @@
 #   window, and the warning goes after about eight seconds; the game plays on;
 # - with no one to read its errors (standard error sent to NUL, as good as the missing
 #   console of a double click), a wrong option shows why in a message box, and the
-#   program ends with status 2 once the box is closed.
+#   program ends with status 2 once the box is closed; --help shows the options in a
+#   message box as well, and ends with status 0.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../e2e/lib/game.sh
@@ -42,3 +43,17 @@ xdotool key Return
 game_wait 20 "closing the message box"
 [ "$status" = 2 ] || { echo "the program ended with status $status after its message box"; exit 1; }
 echo "the message box closed: status 2"
+
+# --help with no console to print to shows the options in a message box instead, and
+# ends with status 0 once it is closed, without opening the game.
+"$KESTRAV_BIN" --help >/dev/null 2>&1 &
+game=$!
+box="$(window_wait "KESTRAVONDEL!" 30)" || { echo "--help with no one to read it: no message box"; exit 1; }
+kill -0 "$game" 2>/dev/null || { echo "--help ended without waiting for its message box"; exit 1; }
+wait_until 30 timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null ||
+  { echo "the help's message box does not take the focus"; exit 1; }
+xdotool key Return
+game_wait 20 "closing the help's message box"
+[ "$status" = 0 ] || { echo "--help ended with status $status after its message box"; exit 1; }
+[ ! -e "$appdata/settings" ] || { echo "--help opened the game: its settings were written"; exit 1; }
+echo "--help with no console: a message box, then status 0"

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/files/file_replacement.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -154,6 +155,51 @@ TEST(SaveFiles, TwoGamesSavingOneNameAtOnceBothSucceedAndTheFileStaysWhole) {
   }
   EXPECT_EQ(torn, 0) << "reads that found no whole save";
   EXPECT_EQ(entries(saves), (std::set<std::string>{"Ann.sav"}));
+}
+
+// Another user of a shared folder plants the names this process's temporary files had
+// when they followed from its number alone: the save still succeeds, and what was
+// planted under this process's number is taken for a killed process's leftovers.
+TEST(SaveFiles, PlantedTemporaryNamesNeitherBlockASaveNorGo) {
+  const test::TempFolder root;
+  const fs::path saves = root.path() / "saves";
+  fs::create_directories(saves);
+  for (int n = 1; n <= 150; ++n)
+    test::put_file(saves / (".Ann.sav.tmp" + std::to_string(::getpid()) + "-" + std::to_string(n)),
+                   "planted");
+  EXPECT_TRUE(write_save_file(saves, "Ann.sav", "1\r\n").ok());
+  EXPECT_EQ(entries(saves), (std::set<std::string>{"Ann.sav"}));
+}
+
+// A save of the name a recording in progress is written under never clears the
+// recording's temporary file, though both are this process's.
+TEST(SaveFiles, ASaveLeavesAnotherWritersFileInProgress) {
+  const test::TempFolder root;
+  const fs::path saves = root.path() / "saves";
+  fs::create_directories(saves);
+  FileReplacement recording(saves / "Ann.sav");
+  ASSERT_TRUE(recording.write("# a recording\n"));
+  EXPECT_TRUE(write_save_file(saves, "Ann.sav", "1\r\n").ok());
+  EXPECT_EQ(recording.commit(), "");
+  EXPECT_EQ(test::file_bytes(saves / "Ann.sav"), "# a recording\n");
+  EXPECT_EQ(entries(saves), (std::set<std::string>{"Ann.sav"}));
+}
+
+// Names up to the longest a folder takes are written, their temporary names cut to fit.
+TEST(SaveFiles, NamesUpToTheSystemsLimitAreWritten) {
+  const test::TempFolder root;
+  for (const std::size_t length : {200u, 241u, 250u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'a') + ".sav";
+    EXPECT_EQ(write_whole_file(root.path() / name, "x"), "");
+    EXPECT_EQ(test::file_bytes(root.path() / name), "x");
+    std::uint64_t process = 0;
+    EXPECT_FALSE(temporary_of(name, name, process));
+  }
+  const std::string with_e_acute =
+      std::string(240, 'a') + "\xc3\xa9" + std::string(9, 'b') + ".sav";
+  EXPECT_EQ(write_whole_file(root.path() / with_e_acute, "y"), "");
+  EXPECT_EQ(entries(root.path()).size(), 5u) << "no temporary file left";
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ const Case kCases[] = {
     {"a long path: whole", kLong, "\"C:\\\\Users\\\\Ann Lee\\\\AppData\\\\Roaming\\\\kestrav\"...",
      "\"" + kLong + "\""},
     {"a quote and a control character", "a\"b\x01", "\"a\\\"b\\x01\"", "\"a\\\"b\\x01\""},
+    {"a byte order mark before a good time",
+     "\xef\xbb\xbf"
+     "0.5",
+     "\"\\xEF\\xBB\\xBF0.5\"", "\"\\xEF\\xBB\\xBF0.5\""},
+    {"a zero-width space",
+     "a\xe2\x80\x8b"
+     "b",
+     "\"a\\xE2\\x80\\x8Bb\"", "\"a\\xE2\\x80\\x8Bb\""},
+    {"a right-to-left override turning a name around", "x\xe2\x80\xaevas.cer",
+     "\"x\\xE2\\x80\\xAEvas.cer\"", "\"x\\xE2\\x80\\xAEvas.cer\""},
+    {"letters of other scripts as they are", "\xc3\xa9\xd0\x96\xe2\x96\x88",
+     "\"\xc3\xa9\xd0\x96\xe2\x96\x88\"", "\"\xc3\xa9\xd0\x96\xe2\x96\x88\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Quoted, ::testing::ValuesIn(kCases));

@@ -27,24 +27,27 @@ class VirtualPad : public ::testing::Test {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
   }
 
-  void plug() {
+  // Plugged in, and seen at `now`: without a controller open the game looks for one
+  // only now and then.
+  void plug(double now = 0.0) {
     const int index = SDL_JoystickAttachVirtual(
         SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     pad_ = SDL_JoystickOpen(index);
     ASSERT_NE(pad_, nullptr) << SDL_GetError();
-    take(0.0);
+    take(now);
   }
-  void unplug() {
+  void unplug(double now) {
     SDL_JoystickClose(pad_);
     pad_ = nullptr;
     SDL_JoystickDetachVirtual(0);
-    take(0.0);
+    take(now);
   }
 
   // What the controller's events since the last look mean, at `now`, and the repeats.
   KeyTranslation take(double now) {
     SDL_PumpEvents();
+    pads_->look(now);
     KeyTranslation all;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -136,8 +139,8 @@ TEST_F(VirtualPad, AtAQuestionAAndBAnswerAndAtAKeyWaitAnyButtonGoesOn) {
            Case{question, SDL_CONTROLLER_BUTTON_A, {"y"}},
            Case{question, SDL_CONTROLLER_BUTTON_B, {"n"}},
            Case{question, SDL_CONTROLLER_BUTTON_X, {}},
-           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_A, {}},  // a name needs the keyboard
-           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_B, {}},
+           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_A, {}},      // takes the letter chosen
+           Case{KeyWait::line, SDL_CONTROLLER_BUTTON_B, {"\b"}},  // erases
            Case{any, SDL_CONTROLLER_BUTTON_A, {" "}},
            Case{any, SDL_CONTROLLER_BUTTON_B, {" "}},
            Case{any, SDL_CONTROLLER_BUTTON_X, {" "}},
@@ -167,9 +170,9 @@ TEST_F(VirtualPad, BackHeldForASecondQuitsAndABrushDoesNot) {
 
 TEST_F(VirtualPad, PulledOutWhileHeldItStopsAndPluggedInAgainItPlays) {
   EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1.0).keys, Keys{kKeyRight});
-  unplug();
+  unplug(1.1);
   EXPECT_EQ(take(5.0).keys, Keys{});  // no repeats of a button on a controller gone
-  plug();
+  plug(5.5);
   EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_A, 6.0).keys, Keys{" "});
 }
 

@@ -132,6 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Bad{{"--state"}, "--state needs a value"}),
     [](const ::testing::TestParamInfo<Bad>& info) { return args_name(info.param.args); });
 
+TEST(CommandLineKeys, EachKeyRuleIsTakenAndABadOneIsOneWarning) {
+  const CommandLine c =
+      parse_command_line({"--key", "x=space", "--key=f2=s", "--key", "blue=space", "--key", "a"});
+  EXPECT_EQ(c.action, Action::play) << c.error;
+  EXPECT_EQ(c.keys, (std::vector<KeyRule>{{false, "x", "space"}, {false, "f2", "s"}}));
+  EXPECT_EQ(c.key_warnings,
+            (std::vector<std::string>{"--key \"blue=space\": no key named \"blue\" (left out)",
+                                      "--key \"a\": not KEY=GAME (left out)"}));
+}
+
+TEST(CommandLineSpeed, IsAPercentFromFiftyToAHundred) {
+  EXPECT_EQ(parse_command_line({"--speed", "50"}).speed, 50);
+  EXPECT_EQ(parse_command_line({"--speed=100"}).speed, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, CommandLineFailures,
+    ::testing::Values(Bad{{"--speed", "49"}, "50 to 100, not \"49\""},
+                      Bad{{"--speed", "75%"}, "\"75%\""},
+                      Bad{{"--speed", "50", "--replay", "a"}, "--replay-speed"}),
+    [](const ::testing::TestParamInfo<Bad>& info) { return args_name(info.param.args); });
+
 TEST(CommandLineHelp, NamesEveryOptionOnItsOwnLine) {
   const std::string help = command_line_help();
   for (const char* option :

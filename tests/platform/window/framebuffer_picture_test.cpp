@@ -91,9 +91,9 @@ TEST(FramebufferPicture, DrawsEverythingAgainWhenTheWindowLostIt) {
   Window w, bigger({}, 1600, 1200);
   FramebufferPicture picture;
   picture.draw(s, {}, w.into);
-  picture.draw(s, WindowOverlay{true, "", "", ""}, w.into);
+  picture.draw(s, WindowOverlay{true, "", "", "", {}, {}}, w.into);
   EXPECT_TRUE(picture.drew_whole()) << "the pause banner laid over";
-  picture.draw(s, WindowOverlay{true, "", "", ""}, w.into);
+  picture.draw(s, WindowOverlay{true, "", "", "", {}, {}}, w.into);
   EXPECT_FALSE(picture.drew_whole());
   picture.draw(s, {}, w.into);
   EXPECT_TRUE(picture.drew_whole()) << "the banner taken away";

@@ -24,7 +24,7 @@ TEST(WindowOverlay, ANoticeStaysAboutTwoSecondsAndTheNextTakesItsPlace) {
   EXPECT_EQ(state.at(13.9).notice, "");
   state.mark_replay(4.0);
   state.set_paused(true);
-  EXPECT_EQ(state.at(100.0), (WindowOverlay{true, "", "REPLAY 4x", ""}));
+  EXPECT_EQ(state.at(100.0), (WindowOverlay{true, "", "REPLAY 4x", "", {}, {}}));
 }
 
 TEST(WindowOverlay, WarningsShowTogetherForEightSecondsAfterTheLastBesideTheNotices) {
@@ -73,7 +73,7 @@ TEST(WindowOverlay, AWarningLiesInLinesBelowTheNotice) {
       "cannot read the settings in C:\\users\\player\\AppData\\Roaming\\"
       "kestravondel\\settings (it is a folder): using the defaults, and this "
       "run's settings are not remembered";
-  const OverlayPieces o = overlay_pieces(l, {false, "Sound off", "", why});
+  const OverlayPieces o = overlay_pieces(l, {false, "Sound off", "", why, {}, {}});
   ASSERT_EQ(o.boxes.size(), 2u);
   const BannerPiece::Rect notice = o.boxes[0], warning = o.boxes[1];
   EXPECT_GE(warning.y, notice.y + notice.h);  // below the notice, centred
@@ -89,7 +89,7 @@ TEST(WindowOverlay, AWarningLiesInLinesBelowTheNotice) {
   EXPECT_GT(last_line_letters, 0);
   // Each warning on lines of its own.
   const BannerPiece::Rect two =
-      overlay_pieces(l, {false, "", "", "no sound\nno settings"}).boxes[0];
+      overlay_pieces(l, {false, "", "", "no sound\nno settings", {}, {}}).boxes[0];
   EXPECT_EQ(two.h, 2 * 16 * 2 + 2 * (4 + 1) * 2);
   EXPECT_EQ(two.w, 11 * 8 * 2 + 2 * (4 + 1) * 2);
 }
@@ -108,7 +108,7 @@ TEST(WindowOverlay, EachBoxLiesInThePictureWhereItBelongs) {
   const PresentLayout l{80, 0, 1280, 960, 2, 2, true};
   const std::string long_path =
       "screenshot written to /home/player/" + std::string(200, 'x') + ".png";
-  const OverlayPieces o = overlay_pieces(l, {true, long_path, "REPLAY 0.5x", ""});
+  const OverlayPieces o = overlay_pieces(l, {true, long_path, "REPLAY 0.5x", "", {}, {}});
   ASSERT_EQ(o.boxes.size(), 3u);
   for (const BannerPiece::Rect& box : o.boxes) EXPECT_TRUE(inside(box, l));
   for (const BannerPiece& p : o.pieces) EXPECT_TRUE(inside(p.rect, l));
@@ -128,10 +128,17 @@ TEST(WindowOverlay, ATooLongNoticeKeepsItsStartAndItsEnd) {
   const OverlayPieces long_line = overlay_pieces(
       l, {false,
           "screenshot written to C:\\users\\Ann Lee\\Pictures\\kestravondel-20270102-151200.png",
-          "", ""});
+          "",
+          "",
+          {},
+          {}});
   const OverlayPieces shown = overlay_pieces(
-      l, {false, "screenshot written to C:...Lee\\Pictures\\kestravondel-20270102-151200.png", "",
-          ""});
+      l, {false,
+          "screenshot written to C:...Lee\\Pictures\\kestravondel-20270102-151200.png",
+          "",
+          "",
+          {},
+          {}});
   ASSERT_EQ(long_line.pieces.size(), shown.pieces.size());
   for (std::size_t i = 0; i < shown.pieces.size(); ++i) {
     EXPECT_EQ(long_line.pieces[i].rect.x, shown.pieces[i].rect.x);
@@ -142,8 +149,8 @@ TEST(WindowOverlay, ATooLongNoticeKeepsItsStartAndItsEnd) {
 TEST(WindowOverlay, TextOutsideTheCodePageShowsAsQuestionMarks) {
   const PresentLayout l{0, 0, 640, 480, 1, 1, true};
   // One box each: "a\x01€" and "a??" draw the same letters.
-  const OverlayPieces odd = overlay_pieces(l, {false, "a\x01\xe2\x82\xac", "", ""});
-  const OverlayPieces plain = overlay_pieces(l, {false, "a??", "", ""});
+  const OverlayPieces odd = overlay_pieces(l, {false, "a\x01\xe2\x82\xac", "", "", {}, {}});
+  const OverlayPieces plain = overlay_pieces(l, {false, "a??", "", "", {}, {}});
   ASSERT_EQ(odd.pieces.size(), plain.pieces.size());
   for (std::size_t i = 0; i < odd.pieces.size(); ++i) {
     EXPECT_EQ(odd.pieces[i].rect.x, plain.pieces[i].rect.x);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,18 @@
 
 namespace kv {
 namespace {
+
+// The settings a player sets most, the others left at their defaults.
+WindowSettings settings_of(bool fullscreen, std::optional<int> scale, int volume,
+                           bool muted = false, bool pause_unfocused = true) {
+  WindowSettings s;
+  s.fullscreen = fullscreen;
+  s.scale = scale;
+  s.volume = volume;
+  s.muted = muted;
+  s.pause_unfocused = pause_unfocused;
+  return s;
+}
 
 WindowSettings with_whole_multiples(WindowSettings s) {
   s.whole_multiples = true;
@@ -55,10 +68,9 @@ TEST_F(SettingsFile, MissingGivesTheDefaultsWithoutAWarning) {
 }
 
 TEST_F(SettingsFile, WhatIsWrittenIsReadBack) {
-  for (const WindowSettings s :
-       {WindowSettings{true, 3, 40}, WindowSettings{false, {}, 0}, WindowSettings{false, 1, 100},
-        WindowSettings{false, 2, 70, true, false},
-        with_whole_multiples(WindowSettings{true, {}, 70})}) {
+  for (const WindowSettings& s :
+       {settings_of(true, 3, 40), settings_of(false, {}, 0), settings_of(false, 1, 100),
+        settings_of(false, 2, 70, true, false), with_whole_multiples(settings_of(true, {}, 70))}) {
     ASSERT_EQ(write_window_settings(file_, s), std::nullopt);
     const SettingsRead read = read_window_settings(file_);
     EXPECT_TRUE(read.found);
@@ -73,7 +85,49 @@ TEST_F(SettingsFile, TakesCommentsBlanksAndSpacesAsAPlayerMightWrite) {
       "pause_unfocused=no\n");
   const SettingsRead read = read_window_settings(file_);
   EXPECT_EQ(read.warning, "");
-  EXPECT_EQ(read.settings, (WindowSettings{true, {}, 7, true, false}));
+  EXPECT_EQ(read.settings, (settings_of(true, {}, 7, true, false)));
+}
+
+// A key line that cannot be taken is one warning; the rest of the file stands, and the
+// line is written back as it was, so nothing the player wrote is lost.
+TEST_F(SettingsFile, ABadKeyLineIsOneWarningAndTheRestStand) {
+  put("volume = 30\nkey x = space\nkey x = blast\npad x = s\nspeed = 75\n");
+  const SettingsRead read = read_window_settings(file_);
+  EXPECT_EQ(read.warning, "");
+  EXPECT_EQ(read.settings.volume, 30);
+  EXPECT_EQ(read.settings.speed, 75);
+  EXPECT_EQ(read.settings.keys, (std::vector<KeyRule>{{false, "x", "space"}, {true, "x", "s"}}));
+  ASSERT_EQ(read.key_warnings.size(), 1u);
+  EXPECT_EQ(read.key_warnings[0], "the settings in " + file_.string() +
+                                      ", line 3, \"key x = blast\": no key named \"blast\" "
+                                      "(the line is left out)");
+  WindowSettings changed = read.settings;
+  changed.fullscreen = true;
+  changed.fewer_flashes = true;
+  ASSERT_EQ(write_window_settings(file_, changed), std::nullopt);
+  EXPECT_NE(contents().find("key x = space\npad x = s\nkey x = blast\n"), std::string::npos)
+      << contents();
+  EXPECT_EQ(read_window_settings(file_).settings, changed);
+}
+
+TEST_F(SettingsFile, ASpeedOutsideFiftyToAHundredIsNoSetting) {
+  put("speed = 40\n");
+  EXPECT_NE(read_window_settings(file_).warning, "");
+}
+
+TEST(SettingsAndCommandLine, TheCommandLinesKeysGoOverTheRemembered) {
+  WindowSettings s;
+  s.keys = {{false, "x", "space"}, {false, "a", "left"}};
+  CommandLine c;
+  c.keys = {{false, "x", "l"}};
+  KeyTranslation x;
+  x.keys = {"x"};
+  KeyTranslation a;
+  a.keys = {"a"};
+  const KeyTable table = run_key_table(s, c.keys);
+  EXPECT_EQ(table.apply(x, KeyWait::play).keys, std::vector<std::string>{"l"});
+  EXPECT_EQ(table.apply(a, KeyWait::play).keys, std::vector<std::string>{kKeyLeft});
+  EXPECT_EQ(with_command_line(s, c).keys, s.keys);
 }
 
 // An editor may start a UTF-8 file with a byte order mark; only there is it no setting.
@@ -153,10 +207,10 @@ TEST_F(SettingsFile, AWriteClearsWhatKilledWritesLeftBehind) {
   put("volume = 50\n");
   std::ofstream(gone) << "fullscreen = y";
   std::ofstream(running) << "fullscreen = yes\nvol";
-  ASSERT_EQ(write_window_settings(file_, WindowSettings{true, 3, 40}), std::nullopt);
+  ASSERT_EQ(write_window_settings(file_, settings_of(true, 3, 40)), std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(gone));
   EXPECT_TRUE(std::filesystem::exists(running));
-  EXPECT_EQ(read_window_settings(file_).settings, (WindowSettings{true, 3, 40}));
+  EXPECT_EQ(read_window_settings(file_).settings, (settings_of(true, 3, 40)));
 }
 
 TEST_F(SettingsFile, RememberedSettingsAreWrittenOnlyWhenTheyChange) {
@@ -165,8 +219,8 @@ TEST_F(SettingsFile, RememberedSettingsAreWrittenOnlyWhenTheyChange) {
   RememberedSettings remembered(file_, WindowSettings{}, warnings);
   remembered.change(WindowSettings{});
   EXPECT_EQ(contents(), "garbled\n");
-  remembered.change(WindowSettings{true, 2, 60});
-  EXPECT_EQ(read_window_settings(file_).settings, (WindowSettings{true, 2, 60}));
+  remembered.change(settings_of(true, 2, 60));
+  EXPECT_EQ(read_window_settings(file_).settings, (settings_of(true, 2, 60)));
 }
 
 // The settings' folder is a file: each change is lost, and the player is told once.
@@ -177,8 +231,8 @@ TEST_F(SettingsFile, SettingsThatCannotBeWrittenAreWarnedOfOnce) {
   std::vector<std::string> shown;
   warnings.show_in([&shown](const std::string& text) { shown.push_back(text); });
   RememberedSettings remembered(file_, WindowSettings{}, warnings);
-  remembered.change(WindowSettings{true, 2, 60});
-  remembered.change(WindowSettings{false, 3, 60});
+  remembered.change(settings_of(true, 2, 60));
+  remembered.change(settings_of(false, 3, 60));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("cannot write the settings to " + file_.string() + ": ", 0), 0u)
       << shown[0];
@@ -187,16 +241,16 @@ TEST_F(SettingsFile, SettingsThatCannotBeWrittenAreWarnedOfOnce) {
 TEST(SettingsAndCommandLine, TheCommandLineWinsWhereItSaysSomething) {
   CommandLine c;
   c.scale = 1;
-  EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c), (WindowSettings{true, 1, 40}));
+  EXPECT_EQ(with_command_line(settings_of(true, 3, 40), c), (settings_of(true, 1, 40)));
   c.fullscreen = false;
   c.volume = 90;
-  EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c), (WindowSettings{false, 1, 90}));
+  EXPECT_EQ(with_command_line(settings_of(true, 3, 40), c), (settings_of(false, 1, 90)));
   c.whole_multiples = true;
-  EXPECT_EQ(with_command_line(WindowSettings{true, 3, 40}, c),
-            with_whole_multiples(WindowSettings{false, 1, 90}));
+  EXPECT_EQ(with_command_line(settings_of(true, 3, 40), c),
+            with_whole_multiples(settings_of(false, 1, 90)));
   c.whole_multiples = false;
-  EXPECT_EQ(with_command_line(with_whole_multiples(WindowSettings{true, 3, 40}), c),
-            (WindowSettings{false, 1, 90}));
+  EXPECT_EQ(with_command_line(with_whole_multiples(settings_of(true, 3, 40)), c),
+            (settings_of(false, 1, 90)));
 }
 
 }  // namespace
