@@ -199,7 +199,7 @@ class Board {
   void list(const httplib::Request& req, httplib::Response& res) {
     const std::optional<ScoreList> which =
         list_named(req.has_param("list") ? req.get_param_value("list") : "board");
-    if (!which) return answer_error(res, 400, "list is one of board, cheats and stale");
+    if (!which) return answer_error(res, 400, "list is one of board, cheats, slowed and stale");
     if (const auto p = page(req, res, *which)) res.set_content(page_json(*p), kJson);
   }
 
@@ -208,7 +208,7 @@ class Board {
     const auto board = page(req, res, ScoreList::board);
     if (!board) return;
     pages.push_back(*board);
-    for (ScoreList other : {ScoreList::cheats, ScoreList::stale}) {
+    for (ScoreList other : {ScoreList::cheats, ScoreList::slowed, ScoreList::stale}) {
       ScorePage p;
       p.list = other;
       p.per_page = kDefaultPerPage;

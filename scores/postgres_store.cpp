@@ -18,7 +18,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores ("
     "id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL, score BIGINT NOT NULL, "
     "level INTEGER NOT NULL, outcome TEXT NOT NULL, frames BIGINT NOT NULL, "
-    "cheat INTEGER NOT NULL, clock_skips BIGINT NOT NULL, checksum TEXT NOT NULL, "
+    "cheat INTEGER NOT NULL, clock_skips BIGINT NOT NULL, played_at INTEGER NOT NULL, checksum "
+    "TEXT NOT NULL, "
     "recording TEXT NOT NULL, recording_hash TEXT NOT NULL UNIQUE, verified_by TEXT NOT NULL, "
     "replays INTEGER NOT NULL, note TEXT NOT NULL, submitted BIGINT NOT NULL)";
 // Boards starting together make the table one at a time.

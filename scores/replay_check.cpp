@@ -44,6 +44,7 @@ ReplayVerdict check_recording(std::string_view text) {
     return refused(400, problem);
   const RunEnd recorded_end = *script.end;
   const std::uint64_t skips = script.skips.size();
+  const int played_at = script.played_at;
   const double start = *script.start_time_of_day;
 
   HeadlessOptions options;
@@ -52,7 +53,9 @@ ReplayVerdict check_recording(std::string_view text) {
   options.keep_sound_log = false;
   HeadlessBackend backend(options);
   RecordedPlay recorded;
-  recorded.prepare({"", "the recording", ""}, std::move(script));
+  RecordedPlay::Files files;
+  files.replay = "the recording";
+  recorded.prepare(files, std::move(script));
   recorded.name_save_dir(false);
 
   ReplayVerdict verdict;
@@ -73,6 +76,7 @@ ReplayVerdict check_recording(std::string_view text) {
   verdict.accepted = true;
   verdict.game.outcome = outcome_word(outcome.reason);
   verdict.game.clock_skips = skips;
+  verdict.game.played_at = played_at;
   verdict.game.checksum = hex16(recorded_end.checksum);
   verdict.game.identity = "clock " + time_of_day_text(start) + " end " +
                           std::to_string(recorded_end.time_s) + " " + verdict.game.outcome +

@@ -13,6 +13,7 @@ namespace kv {
 struct VerifiedGame : GameResult {
   std::uint64_t clock_skips = 0;  // where the machine fell behind and the clock moved on
   std::string checksum;           // the end line's, 16 hex digits
+  int played_at = 100;            // the speed in percent its recording says it was played at
   // The game itself, whatever else its recording's text holds (comments, blanks): its
   // start time, where it ended, its frames and its checksum. One game, one entry.
   std::string identity;

@@ -194,7 +194,8 @@ std::string replay_verdict_text(const ReplayVerdict& v) {
   return text + line("score", std::to_string(g.score)) + line("level", std::to_string(g.level)) +
          line("outcome", g.outcome) + line("frames", std::to_string(g.frames)) +
          line("cheat", g.cheat ? "1" : "0") + line("clock-skips", std::to_string(g.clock_skips)) +
-         line("checksum", g.checksum) + line("identity", g.identity) + line("end", "1");
+         line("played-at", std::to_string(g.played_at)) + line("checksum", g.checksum) +
+         line("identity", g.identity) + line("end", "1");
 }
 
 ReplayVerdict parse_replay_verdict(std::string_view text) {
@@ -230,6 +231,8 @@ ReplayVerdict parse_replay_verdict(std::string_view text) {
       g.cheat = value == "1";
     } else if (word == "clock-skips") {
       ok = number(value, g.clock_skips);
+    } else if (word == "played-at") {
+      ok = number(value, g.played_at);
     } else if (word == "checksum") {
       g.checksum = value;
     } else if (word == "identity") {

@@ -13,13 +13,13 @@ namespace score_sql {
 // The columns of an entry as listed, in the order ScoreEntry is read from a row.
 inline constexpr const char* kColumns =
     "id, name, score, level, outcome, frames, cheat, clock_skips, checksum, verified_by, note, "
-    "submitted";
+    "submitted, played_at";
 
 inline constexpr const char* kInsert =
     "INSERT INTO scores (name, score, level, outcome, frames, cheat, clock_skips, checksum, "
-    "recording, recording_hash, verified_by, replays, note, submitted) VALUES ($1, $2, $3, $4, "
-    "$5, $6, $7, $8, $9, $10, $11, 1, '', $12) ON CONFLICT (recording_hash) DO NOTHING "
-    "RETURNING id";
+    "recording, recording_hash, verified_by, replays, note, submitted, played_at) VALUES ($1, "
+    "$2, $3, $4, $5, $6, $7, $8, $9, $10, $11, 1, '', $12, $13) ON CONFLICT (recording_hash) DO "
+    "NOTHING RETURNING id";
 inline constexpr const char* kFindRecording = "SELECT id FROM scores WHERE recording_hash = $1";
 inline constexpr const char* kRecording = "SELECT recording FROM scores WHERE id = $1";
 inline constexpr const char* kVerifiedByOther =
@@ -32,12 +32,14 @@ inline std::string where(ScoreList list) {
   switch (list) {
     case ScoreList::cheats:
       return " WHERE replays = 1 AND cheat = 1";
+    case ScoreList::slowed:
+      return " WHERE replays = 1 AND cheat = 0 AND played_at < 100";
     case ScoreList::stale:
       return " WHERE replays = 0";
     case ScoreList::board:
       break;
   }
-  return " WHERE replays = 1 AND cheat = 0";
+  return " WHERE replays = 1 AND cheat = 0 AND played_at = 100";
 }
 
 inline std::string list(ScoreList which) {
@@ -57,7 +59,7 @@ void bind_new_entry(Query& q, const NewEntry& e) {
   q.bind(4, g.outcome).bind(5, static_cast<long long>(g.frames));
   q.bind(6, static_cast<long long>(g.cheat)).bind(7, static_cast<long long>(g.clock_skips));
   q.bind(8, g.checksum).bind(9, e.recording).bind(10, e.recording_hash);
-  q.bind(11, e.verified_by).bind(12, e.submitted);
+  q.bind(11, e.verified_by).bind(12, e.submitted).bind(13, static_cast<long long>(g.played_at));
 }
 
 // An entry from a row of kColumns, on either database's result.
@@ -76,6 +78,7 @@ ScoreEntry entry_from_row(const Row& r) {
   e.verified_by = r.text(9);
   e.note = r.text(10);
   e.submitted = r.integer(11);
+  e.game.played_at = static_cast<int>(r.integer(12));
   return e;
 }
 

@@ -16,10 +16,11 @@ struct StoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The board's lists. The board itself is the games played without cheats that still
-// replay on this version; cheat-mode games are listed apart, and so are the entries
-// that no longer replay on the version that verifies them now.
-enum class ScoreList { board, cheats, stale };
+// The board's lists. The board itself is the games played without cheats at the game's
+// full speed that still replay on this version; cheat-mode games are listed apart, so
+// are games their recording says were played slower, and so are the entries that no
+// longer replay on the version that verifies them now.
+enum class ScoreList { board, cheats, slowed, stale };
 
 // One entry as listed.
 struct ScoreEntry {

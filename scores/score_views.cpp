@@ -16,10 +16,17 @@ std::string date_text(long long seconds) {
   return buf;
 }
 
+// ", at 50 % speed" for a game played slower; nothing at full speed.
+std::string speed_words(int played_at) {
+  return played_at < 100 ? ", at " + std::to_string(played_at) + " % speed" : "";
+}
+
 const char* list_title(ScoreList list) {
   switch (list) {
     case ScoreList::cheats:
       return "Played in cheat mode";
+    case ScoreList::slowed:
+      return "Played slower";
     case ScoreList::stale:
       return "No longer replaying on this version";
     case ScoreList::board:
@@ -34,6 +41,8 @@ const char* list_word(ScoreList list) {
   switch (list) {
     case ScoreList::cheats:
       return "cheats";
+    case ScoreList::slowed:
+      return "slowed";
     case ScoreList::stale:
       return "stale";
     case ScoreList::board:
@@ -43,7 +52,7 @@ const char* list_word(ScoreList list) {
 }
 
 std::optional<ScoreList> list_named(std::string_view word) {
-  for (ScoreList l : {ScoreList::board, ScoreList::cheats, ScoreList::stale})
+  for (ScoreList l : {ScoreList::board, ScoreList::cheats, ScoreList::slowed, ScoreList::stale})
     if (word == list_word(l)) return l;
   return std::nullopt;
 }
@@ -83,6 +92,7 @@ std::string entry_json(const ScoreEntry& e, long long rank) {
          ", \"outcome\": " + json_string(g.outcome) + ", \"frames\": " + std::to_string(g.frames) +
          ", \"cheat\": " + (g.cheat ? "true" : "false") +
          ", \"clock_skips\": " + std::to_string(g.clock_skips) +
+         ", \"played_at\": " + std::to_string(g.played_at) +
          ", \"checksum\": " + json_string(g.checksum) +
          ", \"verified_by\": " + json_string(e.verified_by) +
          ", \"replays\": " + (e.note.empty() ? "true" : "false") +
@@ -156,10 +166,11 @@ std::string board_html(const std::vector<ScorePage>& pages) {
       out += "<tr><td class=\"n\">" + std::to_string(first + static_cast<long long>(i)) +
              "</td><td>" + html_escaped(e.name) + "</td><td class=\"n\">" +
              std::to_string(e.game.score) + "</td><td class=\"n\">" + std::to_string(e.game.level) +
-             "</td><td>" + html_escaped(e.game.outcome) + "</td><td class=\"n\">" +
-             std::to_string(e.game.frames) + "</td><td>" + date_text(e.submitted) + "</td><td>" +
-             html_escaped(e.verified_by) + (e.note.empty() ? "" : "<br>" + html_escaped(e.note)) +
-             "</td><td><a href=\"" + html_escaped(watch_link(e.id)) + "\">Watch</a></td></tr>\n";
+             "</td><td>" + html_escaped(e.game.outcome) + speed_words(e.game.played_at) +
+             "</td><td class=\"n\">" + std::to_string(e.game.frames) + "</td><td>" +
+             date_text(e.submitted) + "</td><td>" + html_escaped(e.verified_by) +
+             (e.note.empty() ? "" : "<br>" + html_escaped(e.note)) + "</td><td><a href=\"" +
+             html_escaped(watch_link(e.id)) + "\">Watch</a></td></tr>\n";
     }
     out += "</table>\n";
     const long long pages_in_list = (p.total + p.per_page - 1) / p.per_page;

@@ -17,7 +17,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, score INTEGER NOT NULL, "
     "level INTEGER NOT NULL, outcome TEXT NOT NULL, frames INTEGER NOT NULL, "
-    "cheat INTEGER NOT NULL, clock_skips INTEGER NOT NULL, checksum TEXT NOT NULL, "
+    "cheat INTEGER NOT NULL, clock_skips INTEGER NOT NULL, played_at INTEGER NOT NULL, checksum "
+    "TEXT NOT NULL, "
     "recording TEXT NOT NULL, recording_hash TEXT NOT NULL UNIQUE, verified_by TEXT NOT NULL, "
     "replays INTEGER NOT NULL, note TEXT NOT NULL, submitted INTEGER NOT NULL)";
 

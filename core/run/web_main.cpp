@@ -14,6 +14,7 @@
 #include "core/run/recorded_play.h"
 #include "core/save_import.h"
 #include "core/state_dump.h"
+#include "platform/replay/played_speed.h"
 #include "platform/replay/quoted_text.h"
 #include "platform/web/page.h"
 #include "platform/web/save_drive.h"

@@ -12,6 +12,7 @@
 #include "platform/files/file_reader.h"
 #include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
+#include "platform/replay/played_speed.h"
 #include "platform/replay/quoted_text.h"
 #include "platform/window/command_line.h"
 #include "platform/window/setting_values.h"

@@ -13,6 +13,7 @@
 #include "platform/replay/escaped_bytes.h"
 #include "platform/replay/file_result_words.h"
 #include "platform/replay/key_names.h"
+#include "platform/replay/played_speed.h"
 #include "platform/replay/quoted_text.h"
 
 namespace kv {
@@ -106,7 +107,11 @@ class ScriptReader {
       const auto newline = script.find('\n');
       const std::string_view line = trim(script.substr(0, newline));
       script.remove_prefix(newline == std::string_view::npos ? script.size() : newline + 1);
-      if (line.empty() || line.front() == '#') continue;
+      if (line.empty()) continue;
+      if (line.front() == '#') {
+        if (const std::optional<int> speed = noted_speed(line.substr(1))) out_.played_at = *speed;
+        continue;
+      }
       if (out_.end) throw error("nothing but comments may follow the end line");
       read_line(line);
     }

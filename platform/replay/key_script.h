@@ -154,6 +154,7 @@ struct KeyScript {
   bool has_version = false;                 // a version line (this build's) was there
   int format = 0;                           // the version line's format
   std::string made_by;  // the made-by line's "RELEASE REVISION"; "" when it has none
+  int played_at = 100;  // the speed in percent its note says the game was played at
   std::optional<RunEnd> end;
   int lines = 0;  // how many lines the script has
 };

@@ -17,10 +17,6 @@ std::string joined(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-std::string speed_note(int percent) {
-  return "played at " + std::to_string(percent) + " % speed";
-}
-
 std::optional<int> whole_number(std::string_view text, int lo, int hi) {
   int n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);

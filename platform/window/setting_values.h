@@ -21,9 +21,6 @@ std::string_view trimmed(std::string_view text);
 // one call each rather than a chain of concatenations.
 std::string joined(std::initializer_list<std::string_view> parts);
 
-// What a recording of a game played at `percent` of its speed notes for its reader.
-std::string speed_note(int percent);
-
 // The whole number `text` spells, when it is one from lo to hi and nothing else.
 std::optional<int> whole_number(std::string_view text, int lo, int hi);
 

@@ -51,6 +51,26 @@ TEST(ScoreBoard, AWonGameIsListedWithTheScoreItsReplayGives) {
   EXPECT_EQ(listed_entries(client, "board").total, 1);
 }
 
+TEST(ScoreBoard, AGamePlayedSlowerIsListedApart) {
+  const WonGame& won = won_game();
+  const std::size_t second_line = won.recording.find('\n') + 1;
+  const std::string slowed = won.recording.substr(0, second_line) + "# played at 50 % speed\n" +
+                             won.recording.substr(second_line);
+  TempFolder data;
+  BoardProcess board(data.path());
+  httplib::Client client = board.client();
+  const auto sent = submit(client, "Slow", slowed);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->status, 201) << sent->body;
+  EXPECT_EQ(listed_entries(client, "board").total, 0);
+  const Listed listed = listed_entries(client, "slowed");
+  ASSERT_EQ(listed.entries.size(), 1u);
+  EXPECT_EQ(listed.entries[0].name, "Slow");
+  const auto table = client.Get("/");
+  ASSERT_TRUE(table);
+  EXPECT_NE(table->body.find("victory, at 50 % speed"), std::string::npos) << table->body;
+}
+
 // Turns the first hex digit of the end line's checksum into another.
 std::string with_checksum_edited(std::string recording) {
   const auto at = recording.rfind("checksum ") + 9;

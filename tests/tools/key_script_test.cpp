@@ -61,6 +61,21 @@ TEST(KeyScript, CommentsAndBlankLinesAreSkippedAndOrderIsKept) {
   EXPECT_EQ(keys[2].key, extended_key('K'));
 }
 
+// A game played slower says so in a comment; any other comment leaves it at full speed.
+TEST(KeyScript, ASpeedNoteSaysTheSpeedTheGameWasPlayedAt) {
+  const struct {
+    const char* comment;
+    int played_at;
+  } cases[] = {
+      {"# played at 50 % speed", 50},    {"#played at 75 % speed", 75},
+      {"# played at 0 % speed", 100},    {"# played at 150 % speed", 100},
+      {"# played at half % speed", 100}, {"# played slower", 100},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parse_key_script(std::string(c.comment) + "\n0.2 n\n").played_at, c.played_at)
+        << c.comment;
+}
+
 // An editor may start a UTF-8 file with a byte order mark; only there is it no key.
 TEST(KeyScript, AByteOrderMarkAtTheStartIsLeftOut) {
   const auto keys = parse_key_script(
