@@ -80,7 +80,8 @@ std::vector<ListedEntry> all_entries(httplib::Client& client, const std::string&
 
 long long listed_total(httplib::Client& client) {
   long long total = 0;
-  for (const char* list : {"board", "cheats", "slowed", "stale"}) total += listed_entries(client, list).total;
+  for (const char* list : {"board", "cheats", "slowed", "stale"})
+    total += listed_entries(client, list).total;
   return total;
 }
 
