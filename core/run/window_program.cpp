@@ -125,13 +125,14 @@ int play(const CommandLine& command_line, const WindowMachine& machine) {
   if (speed != kFullSpeed) files.note = speed_note(speed);
   if (const std::string why = recorded.prepare(files); !why.empty()) return fail(machine, why, 2);
   KeptGame kept(command_line);
-  kept.start(recorded, files, warnings);
   // A file that could not be taken is left as it is: this run's settings go nowhere.
   RememberedSettings settings(read.warning.empty() ? machine.settings_file : "", wanted, warnings);
   try {
     const std::unique_ptr<WindowBackend> backend = machine.open(settings, command_line.mute);
     warnings.show_in([&backend](const std::string& text) { backend->show_warning(text); });
     const ShownUntilClosed shown{warnings};
+    // Only a game that has its window is kept in the player's table.
+    kept.start(recorded, files, warnings);
     // A scale too large for this desktop is said when the command line asks for it; a
     // remembered one is lowered quietly (it is kept as asked, for a larger desktop).
     if (const std::string why = backend->scale_lowered(); command_line.scale && !why.empty())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a display the game does not run blind on an off-screen driver: it says so in
 # one line of its own on standard error, naming the display it tried (none, or a
-# DISPLAY that is not there), and ends with a failure status, at once.
+# DISPLAY that is not there), and ends with a failure status, at once, keeping nothing
+# in the player's folders (no settings, no table of games).
 set -euo pipefail
 bin="${KESTRAV_BIN:?}"
 work="$(mktemp -d)"
@@ -20,6 +21,8 @@ no_display() {
   [ "$(cat "$work/err.txt")" = "kestrav: $said" ] ||
     { echo "$what: standard error is not the one line \"kestrav: $said\":"; cat "$work/err.txt"; exit 1; }
   [ ! -s "$work/out.txt" ] || { echo "$what: kestrav wrote to standard output:"; cat "$work/out.txt"; exit 1; }
+  kept="$(find "$work" -mindepth 1 ! -name out.txt ! -name err.txt)"
+  [ -z "$kept" ] || { echo "$what: kestrav left files in the player's folders:"; echo "$kept"; exit 1; }
   echo "$what: status $status and \"$(cat "$work/err.txt")\""
 }
 
