@@ -4,13 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/run/game_result.h"
 #include "core/run/game_run.h"
+#include "core/run/kept_game.h"
 #include "core/run/player_games.h"
 #include "core/run/recorded_play.h"
 #include "core/run/score_submit.h"
 #include "platform/files/file_reader.h"
-#include "platform/files/file_replacement.h"
 #include "platform/files/utf8_path.h"
 #include "platform/replay/played_speed.h"
 #include "platform/replay/quoted_text.h"
@@ -38,61 +37,6 @@ int fail(const WindowMachine& machine, const std::string& why, int status) {
   tell_failure(machine, {why});
   return status;
 }
-
-// A game played in the window, kept in the player's table: recorded into the table's
-// folder (or, when the player records it elsewhere, copied there once it ends).
-class KeptGame {
- public:
-  explicit KeptGame(const CommandLine& command_line)
-      : command_line_(command_line),
-        asked_(command_line.record_path),
-        table_(player_games_folder()) {}
-
-  // Once the command line's files are found good: the game is recorded into the table's
-  // folder too, unless it is a replay or that folder cannot be written (said, and the
-  // game played all the same).
-  void start(RecordedPlay& recorded, RecordedPlay::Files files, Warnings& warnings) {
-    if (!command_line_.replay_path.empty()) return;
-    std::string why;
-    recording_ = table_.new_recording(why);
-    if (why.empty() && !recording_.empty()) why = check_writable(recording_);
-    if (!why.empty()) {
-      warnings.warn("your games cannot be kept in " + quoted_path(utf8_text(table_.folder())) +
-                    ": " + why);
-      recording_.clear();
-      return;
-    }
-    if (!asked_.empty()) return;
-    files.record = utf8_text(recording_);
-    recorded.prepare(files);
-  }
-  void ended(const Game& game) { result_ = game_result(game, EndReason::outside); }
-  // The game ended for `reason` and its recording is written: into the table with it.
-  void keep(EndReason reason, std::vector<std::string>& messages) {
-    if (recording_.empty() || !result_) return;
-    if (!asked_.empty()) {
-      const FileRead read = read_file(utf8_path(asked_), kRecordingLimit);
-      std::string why = read.ok() ? "" : read_failure(read, kRecordingLimit);
-      if (why.empty()) why = write_whole_file(recording_, read.bytes);
-      if (!why.empty()) {
-        messages.push_back("cannot keep the game in your table: " + why);
-        return;
-      }
-    }
-    result_->outcome = outcome_word(reason);
-    if (const std::string why =
-            table_.keep({*result_, date_now(), utf8_text(recording_.filename())});
-        !why.empty())
-      messages.push_back(why);
-  }
-
- private:
-  const CommandLine& command_line_;
-  std::string asked_;  // where the player asked the game to be recorded
-  PlayerGames table_;
-  std::filesystem::path recording_;  // the recording in the table's folder; empty: none
-  std::optional<GameResult> result_;
-};
 
 // What the program was asked to print, on standard output and as the machine shows it.
 int say(const WindowMachine& machine, const std::string& text) {
