@@ -144,13 +144,18 @@ game_ends_within() {
 
 # Presses q in play until the game is gone: on a loaded machine a key can be lost while
 # the window manager or wine still hands the focus about, and a q that comes after the
-# game took the first one only meets a game already ending.
+# game took the first one only meets a game already ending. The focus is given back to
+# the game's window before each press: one that lost it types into nothing (and the
+# Windows game pauses itself, so that the first q after only ends that pause).
 game_quit() {
   local start="$EPOCHREALTIME"
   while ! game_gone && within "$start" 60; do
+    timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool key q
     wait_until 10 game_gone && break
   done
+  game_gone || echo "\"q\" pressed for 60 s: the focus is on window" \
+    "$(xdotool getwindowfocus 2>/dev/null || echo none), the game's is $win"
   game_ended "\"q\""
 }
 
