@@ -79,9 +79,10 @@ test('the game gets the name the field settles on: composed, corrected, deleted,
     await rowsRead(page, `${what}: the name prompt`, [1, 2, 3], (rows) => rows.some((r) => r.startsWith('What is your name?')));
     await type(cdp, page);
     const name = file.replace(/\.sav$/, '');
-    // (A star may be drawn on the prompt's row further on.)
+    // (A star may be drawn on the prompt's row further on, even in the cell right after
+    // the name, which then reads as "?": the name ends there too.)
     await rowsRead(page, `${what}: the name "${name}" echoed`, [1, 2, 3],
-      (rows) => rows.some((r) => r.match(/^What is your name\? (\S*)/)?.[1] === name));
+      (rows) => rows.some((r) => r.match(/^What is your name\? ([^\s?]*)/)?.[1] === name));
     await page.keyboard.press('Enter');
     await rowsRead(page, `${what}: play again after saving`, [1, 2, 3],
       (rows) => rows[0].startsWith('Energy:') && !rows.some((r) => r.includes('What is your name')));
