@@ -102,6 +102,10 @@ snap() {
   window_shot "$win" "$png"
 }
 
+# The PAUSED banner's yellow in the middle quarter of the last picture (a yellow flash
+# of the enemy passing there has less than 1000 pixels).
+middle_yellow() { convert "$png" -gravity center -crop 25%x12%+0+0 +repage txt:- | grep -c "#FFFF55" || true; }
+
 window_size() {
   xdotool getwindowgeometry "$win" | awk '/Geometry/ { sub("x", " ", $2); print $2 }'
 }
@@ -154,8 +158,9 @@ game_quit() {
     xdotool key q
     wait_until 10 game_gone && break
   done
-  game_gone || echo "\"q\" pressed for 60 s: the focus is on window" \
-    "$(xdotool getwindowfocus 2>/dev/null || echo none), the game's is $win"
+  game_gone || { snap && echo "\"q\" pressed for 60 s: the focus is on window" \
+    "$(xdotool getwindowfocus 2>/dev/null || echo none), the game's is $win;" \
+    "$(middle_yellow) yellow pixels of the PAUSED banner in the middle of the picture"; }
   game_ended "\"q\""
 }
 

@@ -10,9 +10,6 @@
 red_seen() { snap && [ -n "$(pixels_of "$png" "255,0,0" | head -n 1)" ]; }
 red_gone() { snap && [ -z "$(pixels_of "$png" "255,0,0" | head -n 1)" ]; }
 red_pixels() { pixels_of "$png" "255,0,0" | wc -l; }
-# The banner's yellow in the middle quarter of the picture (a yellow flash of the enemy
-# passing there has less than 1000 pixels).
-middle_yellow() { convert "$png" -gravity center -crop 25%x12%+0+0 +repage txt:- | grep -c "#FFFF55" || true; }
 banner_seen() { snap && [ "$(middle_yellow)" -gt 1000 ]; }
 screen_sized() { [ "$(window_size)" = "$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')" ]; }
 
